@@ -1,0 +1,278 @@
+// The element and modification records themselves: completeness, the text
+// formats of every field and which fields each record leaves empty.
+
+#include "catalogue/catalogue.h"
+#include "catalogue/modifications.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace vielnis::catalogue;
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QSet<QString> symbols(const char *list) {
+    QSet<QString> set;
+    for (const QString &symbol : QString::fromLatin1(list).split(' ', Qt::SkipEmptyParts))
+        set.insert(symbol);
+    return set;
+}
+
+const char *const kWithModifications = "C O P S As Sn";
+const char *const kHeaviest = "Rf Db Sg Bh Hs Mt Ds Rg Uub Uuq Uuh";
+
+struct FieldRule {
+    const char *field;
+    std::string_view ElementRecord::*value;
+    QString notGiven; // symbols whose record leaves the field empty
+    bool fromModification;
+    const char *pattern;
+};
+
+const QString kDecimal = QStringLiteral("\\d+(,\\d+)?");
+
+} // namespace
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyElementOnce() {
+        const auto table = elementTable();
+        QCOMPARE(qsizetype(table.size()), qsizetype(114));
+        QSet<QString> seen;
+        int expected = 1;
+        for (const ElementRecord &record : table) {
+            QCOMPARE(record.number, expected);
+            expected = expected == 112 ? 114 : expected == 114 ? 116 : expected + 1;
+            QVERIFY2(!seen.contains(qs(record.symbol)), record.symbol.data());
+            seen.insert(qs(record.symbol));
+            QVERIFY(!record.name.empty());
+            QCOMPARE(findElement(record.symbol), &record);
+        }
+        QCOMPARE(findElement("Uut"), nullptr);
+    }
+
+    void fieldFormatsAndGaps() {
+        const QString heaviest = QString::fromLatin1(kHeaviest);
+        const QList<FieldRule> rules = {
+            {"Text2", &ElementRecord::state, "Ds Rg Uub Uuq Uuh", true,
+             "Gāze|Šķidrums|Cieta viela"},
+            {"Text3", &ElementRecord::mass, "Uuh", false,
+             "\\d+,\\d+\\(\\d+\\)|\\[\\d+\\]|\\d+(,\\d+)?"},
+            {"Text4", &ElementRecord::boiling,
+             "Pa Bk Cf Es Fm Md No Lr " + heaviest, true, "-?\\d+(,\\d+)?"},
+            {"Text5", &ElementRecord::melting, heaviest, true, "-?\\d+(,\\d+)?"},
+            {"Text6", &ElementRecord::density, "At Fr Fm Md No Lr " + heaviest, true,
+             "\\d+(,\\d+)?"},
+            {"Text8", &ElementRecord::colour,
+             "Pm At Fr Bk Cf Es Fm Md No Lr " + heaviest, true,
+             "\\p{Lu}[\\p{Ll} ]*"},
+            {"Text9", &ElementRecord::radius,
+             "Fr Ra Ac Th Pa U Np Pu Am Cm Bk Cf Es Fm Md No Lr " + heaviest, false,
+             "\\d,\\d\\d"},
+            {"Text11", &ElementRecord::electronegativity, "He Ne Ar Lr " + heaviest, false,
+             "\\d,\\d\\d?"},
+            {"Text12", &ElementRecord::crust, "Am Cm Bk Cf Es Fm Md No Lr " + heaviest, false,
+             "\\d+(,\\d+)?|(\\d+(,\\d+)? · )?10\\^\\(-\\d+\\)|6 ·10\\^\\(-14\\)"},
+            {"Text13", &ElementRecord::configuration, "Uub Uuq Uuh", false,
+             "1s\\([12]\\)|\\[(He|Ne|Ar|Kr|Xe|Rn)\\]( \\d[spdf]\\(\\d+\\))+"},
+            {"Text15", &ElementRecord::nameOrigin, "Uub Uuq Uuh", false, "\\S.*"},
+            {"Text10", &ElementRecord::discovery, "", false,
+             "\\d{4}|no senatnes|VIII gs\\.|XVI gs\\.|XVIII gs\\."},
+            {"Text1", &ElementRecord::name, "", false, "\\p{Lu}\\p{Ll}+"},
+        };
+        const QSet<QString> modified = symbols(kWithModifications);
+        for (const FieldRule &rule : rules) {
+            const QSet<QString> notGiven = symbols(rule.notGiven.toLatin1().constData());
+            const QRegularExpression format(QStringLiteral("\\A(?:%1)\\z")
+                                                .arg(QString::fromUtf8(rule.pattern)));
+            for (const ElementRecord &record : elementTable()) {
+                const QString symbol = qs(record.symbol);
+                const QString value = qs(record.*rule.value);
+                const QString where = QStringLiteral("%1 of %2: '%3'")
+                                          .arg(QLatin1String(rule.field), symbol, value);
+                const bool empty =
+                    notGiven.contains(symbol) || (rule.fromModification && modified.contains(symbol) &&
+                                                  QLatin1String(rule.field) != "Text2");
+                if (empty) {
+                    QVERIFY2(value.isEmpty(), qPrintable(where));
+                } else {
+                    QVERIFY2(!value.isEmpty(), qPrintable(where + " is missing"));
+                    QVERIFY2(format.match(value).hasMatch(), qPrintable(where));
+                }
+            }
+        }
+    }
+
+    void bodyContentGivenForFortyElements() {
+        const QSet<QString> given = symbols(
+            "H Li Be B C N O F Na Mg Al Si P S Cl K Ca V Cr Mn Fe Co Ni Cu Zn As Se Br Rb Sr "
+            "Zr Mo Cd Sn I Cs Ba Au Pb U");
+        QCOMPARE(given.size(), 40);
+        const QRegularExpression format(QStringLiteral("\\A\\d+(,\\d+)?\\z"));
+        for (const ElementRecord &record : elementTable()) {
+            const QString value = qs(record.body);
+            QCOMPARE(value.isEmpty(), !given.contains(qs(record.symbol)));
+            if (!value.isEmpty())
+                QVERIFY2(format.match(value).hasMatch(), qPrintable(value));
+        }
+    }
+
+    void fixedTexts() {
+        // The states of matter, the bracketed and bare masses, discovery periods.
+        const QSet<QString> gases = symbols("H He N O F Ne Cl Ar Kr Xe Rn");
+        const QSet<QString> liquids = symbols("Br Hg");
+        const QSet<QString> bracketed = symbols("Tc Pm Ds Rg");
+        const QSet<QString> bare = symbols(
+            "Po At Rn Fr Ra Ac Np Pu Am Cm Bk Cf Es Fm Md No Lr Rf Db Sg Bh Hs Mt Uub Uuq");
+        const QSet<QString> ancient = symbols("C S Fe Cu As Ag Sn Sb Au Hg Pb Bi");
+        for (const ElementRecord &record : elementTable()) {
+            const QString symbol = qs(record.symbol);
+            const QString state = qs(record.state);
+            if (gases.contains(symbol))
+                QCOMPARE(state, QStringLiteral("Gāze"));
+            else if (liquids.contains(symbol))
+                QCOMPARE(state, QStringLiteral("Šķidrums"));
+            else if (!state.isEmpty())
+                QCOMPARE(state, QStringLiteral("Cieta viela"));
+            const QString mass = qs(record.mass);
+            QCOMPARE(mass.startsWith('['), bracketed.contains(symbol));
+            if (bare.contains(symbol))
+                QVERIFY2(!mass.contains('(') && !mass.contains('['), qPrintable(symbol));
+            QCOMPARE(record.discovery == "no senatnes", ancient.contains(symbol));
+            QCOMPARE(qs(record.subscript),
+                     symbols("H N F Cl Br I At").contains(symbol) ? QStringLiteral("2")
+                                                                  : QString());
+        }
+        QCOMPARE(qs(findElement("Tc")->mass), QStringLiteral("[98]"));
+        QCOMPARE(qs(findElement("Pm")->mass), QStringLiteral("[145]"));
+        QCOMPARE(qs(findElement("Rg")->mass), QStringLiteral("[272]"));
+        QCOMPARE(qs(findElement("Po")->mass), QStringLiteral("208,982"));
+        QCOMPARE(qs(findElement("Bh")->mass), QStringLiteral("264,1"));
+        QCOMPARE(qs(findElement("Hs")->mass), QStringLiteral("269,1"));
+        QCOMPARE(qs(findElement("Mt")->mass), QStringLiteral("268,1"));
+        QCOMPARE(qs(findElement("Uub")->mass), QStringLiteral("285"));
+        QCOMPARE(qs(findElement("Uuq")->mass), QStringLiteral("289"));
+        QCOMPARE(qs(findElement("Zn")->discovery), QStringLiteral("VIII gs."));
+        QCOMPARE(qs(findElement("Pt")->discovery), QStringLiteral("XVI gs."));
+        QCOMPARE(qs(findElement("Co")->discovery), QStringLiteral("XVIII gs."));
+        QCOMPARE(qs(findElement("Ni")->discovery), QStringLiteral("XVIII gs."));
+        QCOMPARE(qs(findElement("Pd")->configuration), QStringLiteral("[Kr] 4d(10) 5s(0)"));
+        QCOMPARE(qs(findElement("He")->configuration), QStringLiteral("1s(2)"));
+        QCOMPARE(qs(findElement("Tl")->configuration),
+                 QStringLiteral("[Xe] 4f(14) 5d(10) 6s(2) 6p(1)"));
+        QCOMPARE(qs(findElement("Ac")->crust), QStringLiteral("6 ·10^(-14)"));
+        QCOMPARE(qs(findElement("P")->nameOrigin),
+                 QStringLiteral("Gr. phōs - gaisma, phorus - nesošs "));
+    }
+
+    void nameOrigins() {
+        // Dedications keep their run of three or four blanks; no other text
+        // starts or ends with blanks, except phosphorus's trailing one.
+        const QRegularExpression dedication(QStringLiteral("\\ANosaukts par godu( {3,4})\\S"));
+        for (const ElementRecord &record : elementTable()) {
+            const QString origin = qs(record.nameOrigin);
+            if (origin.isEmpty())
+                continue;
+            QVERIFY2(!origin.startsWith(' '), qPrintable(origin));
+            if (origin.startsWith("Nosaukts par godu"))
+                QVERIFY2(dedication.match(origin).hasMatch(), qPrintable(origin));
+            if (record.symbol != "P")
+                QVERIFY2(!origin.endsWith(' '), qPrintable(origin));
+        }
+    }
+
+    void oxidationStatesAndLetters() {
+        const QSet<QString> none = symbols(QStringLiteral("He Ne Ar ").toLatin1() + kHeaviest);
+        const QSet<QString> noHighlight = symbols("Kr Xe La Rn");
+        const QRegularExpression stateFormat(QStringLiteral("\\A[+-]\\d\\z"));
+        int highlighted = 0, lettered = 0;
+        for (const ElementRecord &record : elementTable()) {
+            const QString symbol = qs(record.symbol);
+            const auto cells = oxidationCells(record);
+            const auto letters = oxideLetters(record);
+            int filled = 0, red = 0;
+            for (int i = 0; i < kCellCount; ++i) {
+                const QString text = qs(cells[std::size_t(i)].text);
+                if (text.isEmpty()) {
+                    QVERIFY2(!letters[std::size_t(i)], qPrintable(symbol + " letter without state"));
+                    QVERIFY(!cells[std::size_t(i)].highlighted);
+                    continue;
+                }
+                QCOMPARE(i, filled); // no gaps
+                ++filled;
+                QVERIFY2(stateFormat.match(text).hasMatch(), qPrintable(symbol + " " + text));
+                red += cells[std::size_t(i)].highlighted;
+                if (i > 0 && symbol != "O")
+                    QVERIFY2(qs(cells[std::size_t(i - 1)].text).toInt() < text.toInt(),
+                             qPrintable(symbol + " not ascending"));
+            }
+            QCOMPARE(filled == 0, none.contains(symbol));
+            QVERIFY(red <= 2);
+            if (filled)
+                QCOMPARE(red == 0, noHighlight.contains(symbol));
+            highlighted += red > 0;
+            bool anyLetter = false;
+            for (char letter : letters)
+                anyLetter |= letter != '\0';
+            lettered += anyLetter;
+        }
+        QCOMPARE(highlighted, 96);
+        QCOMPARE(lettered, 96);
+        QCOMPARE(qs(findElement("O")->oxidation), QStringLiteral("-1 -2! +2"));
+    }
+
+    void pickerModes() {
+        const QSet<QString> modified = symbols(kWithModifications);
+        for (const ElementRecord &record : elementTable()) {
+            const QString symbol = qs(record.symbol);
+            if (modified.contains(symbol)) {
+                QCOMPARE(record.picker, PickerMode::Modifications);
+                QVERIFY(!modificationNames(record.symbol).empty());
+            } else if (symbol == "B") {
+                QCOMPARE(record.picker, PickerMode::FixedName);
+                QCOMPARE(qs(record.fixedPickerText), QStringLiteral("Bors (kristāliskais)"));
+            } else {
+                QCOMPARE(record.picker, PickerMode::ElementName);
+                QVERIFY(modificationNames(record.symbol).empty());
+            }
+        }
+    }
+
+    void modifications() {
+        QSet<QString> names;
+        for (const ModificationRecord &record : modificationTable()) {
+            names.insert(qs(record.name));
+            QVERIFY(findElement(record.element));
+            QCOMPARE(findModification(record.name), &record);
+        }
+        QCOMPARE(names.size(), 16);
+        auto list = [](std::string_view symbol) {
+            QStringList out;
+            for (std::string_view name : modificationNames(symbol))
+                out << qs(name);
+            return out;
+        };
+        QCOMPARE(list("C"), (QStringList{"Grafīts", "Dimants", "Karbīns", "Fullerēni"}));
+        QCOMPARE(list("O"), (QStringList{"Skābeklis", "Ozons"}));
+        QCOMPARE(list("P"),
+                 (QStringList{"Baltais fosfors", "Sarkanais fosfors", "Melnais fosfors"}));
+        QCOMPARE(list("S"), (QStringList{"Rombiskais sērs", "Monoklīnais sērs"}));
+        QCOMPARE(list("As"), (QStringList{"Pelēkais arsēns", "Dzeltenais arsēns"}));
+        QCOMPARE(list("Sn"), (QStringList{"Baltā alva", "Pelēkā alva", "Trauslā alva"}));
+        // Exact comparison: case and partial names match nothing.
+        QCOMPARE(findModification("ozons"), nullptr);
+        QCOMPARE(findModification("Ozon"), nullptr);
+        QCOMPARE(findModification(""), nullptr);
+        QCOMPARE(findModification("Bors (kristāliskais)"), nullptr);
+    }
+};
+
+QTEST_APPLESS_MAIN(CatalogueTest)
+#include "catalogue_test.moc"
