@@ -48,8 +48,6 @@ inline void report(const char *what, const Figures &figures, double targetMs) {
                 figures.median < targetMs ? "met" : "MISSED");
 }
 
-// Benchmarks run offscreen unless a platform is chosen; call before the
-// application object is made.
 // The process's resident memory in kilobytes, as the kernel counts it.
 inline long residentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -61,6 +59,8 @@ inline long residentKilobytes() {
     return 0;
 }
 
+// Benchmarks run offscreen unless a platform is chosen; call before the
+// application object is made.
 inline void offscreenUnlessChosen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 // The zoom: a step on the table window with an element shown, laid out again
 // and painted in full; opening each window at 200 %; and resident memory
-// after a thousand steps against the memory after the first round of steps.
+// after a thousand steps against the memory at the same zoom in an early
+// round of steps.
 //
 // Offscreen unless QT_QPA_PLATFORM says otherwise, on a screen large enough
 // for every window at every step (the offscreen platform's own screen is
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 using namespace vielnis;
 
@@ -70,7 +73,14 @@ int main(int argc, char *argv[]) {
         bench::report(what.constData(), bench::openingTime(windows, id, 21), 60);
     }
 
-    // Memory: a thousand steps on the table window, each painted.
+    // Memory: a thousand steps on the table window, each painted. A window at
+    // 300 % holds nine times the pixels of one at 100 %, so memory is only
+    // compared at the same place in the round (100 -> 300 -> 100 %). The
+    // first round makes every picture once; each step of the second round is
+    // the mark for the same step of every later round. A single step can lie
+    // a megabyte or two either way (where the allocator happens to find room
+    // for the window's pixels), so the target is read on the last round: the
+    // mean growth over its steps.
     windows.show(WindowId::Form2);
     table = windows.window(WindowId::Form2);
     zoom.setPercent(100);
@@ -79,27 +89,46 @@ int main(int argc, char *argv[]) {
     const int steps = qEnvironmentVariableIsSet("VIELNIS_STEPS")
                           ? qEnvironmentVariableIntValue("VIELNIS_STEPS")
                           : 1000;
-    auto takeSteps = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            percent = stepAfter(percent, rising);
-            zoom.setPercent(percent);
-            table->grab();
-            QCoreApplication::processEvents();
-        }
-    };
-    // The first round, up to 300 % and down again, makes every picture once.
     const int round = 2 * (int(kZoomSteps.size()) - 1);
-    takeSteps(1);
-    const long afterStep = bench::residentKilobytes();
-    takeSteps(round - 1);
-    const long afterFirst = bench::residentKilobytes();
-    takeSteps(steps - round);
-    const long afterAll = bench::residentKilobytes();
-    const long grown = afterAll - afterFirst;
-    std::printf("resident memory after 1 step %ld kB, after %d steps (100 to 300 %% and back) "
-                "%ld kB, after %d steps %ld kB: %+ld kB over the first round "
-                "(target within 2048 kB)  %s\n",
-                afterStep, round, afterFirst, steps, afterAll, grown,
-                std::labs(grown) <= 2048 ? "met" : "MISSED");
+    std::vector<long> marks(std::size_t(round), 0);
+    long largestGrowth = 0;
+    int largestAt = 0;
+    long lastGrowth = 0;
+    std::vector<long> lastRound; // the growth of the last steps, one round of them
+    for (int step = 1; step <= std::max(steps, 2 * round); ++step) {
+        percent = stepAfter(percent, rising);
+        zoom.setPercent(percent);
+        table->grab();
+        QCoreApplication::processEvents();
+        const long resident = bench::residentKilobytes();
+        long &mark = marks[std::size_t((step - 1) % round)];
+        if (step <= round)
+            continue;
+        if (step <= 2 * round) {
+            mark = resident;
+            continue;
+        }
+        lastGrowth = resident - mark;
+        lastRound.push_back(lastGrowth);
+        if (int(lastRound.size()) > round)
+            lastRound.erase(lastRound.begin());
+        if (lastGrowth > largestGrowth) {
+            largestGrowth = lastGrowth;
+            largestAt = step;
+        }
+    }
+    std::printf("resident memory over the second round of steps (100 to 300 %% and back): "
+                "%ld to %ld kB\n",
+                *std::min_element(marks.begin(), marks.end()),
+                *std::max_element(marks.begin(), marks.end()));
+    long roundGrowth = 0;
+    for (long growth : lastRound)
+        roundGrowth += growth;
+    roundGrowth /= std::max(1, int(lastRound.size()));
+    std::printf("after %d steps: %+ld kB over the second round, step for step, on average over "
+                "the last round (target within 2048 kB)  %s\n",
+                steps, roundGrowth, std::labs(roundGrowth) <= 2048 ? "met" : "MISSED");
+    std::printf("  the last step (%d %%) %+ld kB; the most at any one step %+ld kB (step %d)\n",
+                percent, lastGrowth, largestGrowth, largestAt);
     return 0;
 }
