@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 using namespace vielnis;
@@ -78,7 +79,7 @@ int main(int argc, char *argv[]) {
     // compared at the same place in the round (100 -> 300 -> 100 %). The
     // first round makes every picture once; each step of the second round is
     // the mark for the same step of every later round. A single step can lie
-    // a megabyte or two either way (where the allocator happens to find room
+    // a few megabytes off its mark (where the allocator happens to find room
     // for the window's pixels), so the target is read on the last round: the
     // mean growth over its steps.
     windows.show(WindowId::Form2);
@@ -101,9 +102,9 @@ int main(int argc, char *argv[]) {
         table->grab();
         QCoreApplication::processEvents();
         const long resident = bench::residentKilobytes();
-        long &mark = marks[std::size_t((step - 1) % round)];
         if (step <= round)
             continue;
+        long &mark = marks[std::size_t((step - 1) % round)];
         if (step <= 2 * round) {
             mark = resident;
             continue;
@@ -121,10 +122,8 @@ int main(int argc, char *argv[]) {
                 "%ld to %ld kB\n",
                 *std::min_element(marks.begin(), marks.end()),
                 *std::max_element(marks.begin(), marks.end()));
-    long roundGrowth = 0;
-    for (long growth : lastRound)
-        roundGrowth += growth;
-    roundGrowth /= std::max(1, int(lastRound.size()));
+    const long roundGrowth = std::accumulate(lastRound.begin(), lastRound.end(), 0L) /
+                             std::max(1L, long(lastRound.size()));
     std::printf("after %d steps: %+ld kB over the second round, step for step, on average over "
                 "the last round (target within 2048 kB)  %s\n",
                 steps, roundGrowth, std::labs(roundGrowth) <= 2048 ? "met" : "MISSED");
