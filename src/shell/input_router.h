@@ -41,6 +41,10 @@ namespace vielnis {
 // | Alt with a menu's letter (Alt+K, Alt+Z)  | the menu bar; a late Alt: MenuAltKey        |
 // | Ctrl+P                                   | the window's print shortcut (page_print)    |
 // | Ctrl+Q                                   | the table window's menu item                |
+// | Ctrl+M                                   | the table window's menu item "Aprēķini pēc  |
+// |                                          | formulas"; the solubility table's shortcut: |
+// |                                          | the calculator on the chosen cell           |
+// | Ctrl+C without a selection, calculator   | CalculatorWindow::keyForWindow: the working |
 // | Alt+F4, the close box                    | HandbookWindow::closeEvent                  |
 class InputRouter : public QObject {
     Q_OBJECT
