@@ -83,6 +83,8 @@ QString qs(const std::string &text) {
 QLineEdit *makeField(QWidget *parent, const char *name, const Twips &place) {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
+    // The field paints every pixel itself; the photograph behind need not.
+    field->setAttribute(Qt::WA_OpaquePaintEvent);
     field->setGeometry(place.toPixels());
     field->setFont(designFont(kFieldFont));
     QPalette colours = field->palette();
