@@ -7,10 +7,9 @@
 #include "shell/design_button.h"
 #include "shell/design_palette.h"
 #include "shell/page_print.h"
-#include "shell/zoom.h"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
