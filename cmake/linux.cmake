@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 
 install(TARGETS vielnis RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program proper, which the launcher loads from here.
-install(TARGETS vielnis_program LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vielnis)
+install(TARGETS vielnis_program vielnis_print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vielnis)
 install(FILES data/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metainfo, the manual page and the package's change log carry the
 # version of project() above.
