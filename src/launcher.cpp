@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <initializer_list>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -45,11 +46,13 @@ void awaitFontSetUp() {
     fontSetUpRunning = false;
 }
 
-// Loads the program from the given folder (ending in a slash), if it is there.
-void *loadFrom(const char *folder, std::size_t length) {
+// Loads the program from the folder `below` (empty, or ending in a slash)
+// under the given folder (its first length characters, ending in a slash), if
+// it is there.
+void *loadFrom(const char *folder, std::size_t length, const char *below) {
     char path[PATH_MAX];
-    if (std::snprintf(path, sizeof path, "%.*s%s", int(length), folder, VIELNIS_PROGRAM_LIBRARY) >=
-            int(sizeof path) ||
+    if (std::snprintf(path, sizeof path, "%.*s%s%s", int(length), folder, below,
+                      VIELNIS_PROGRAM_LIBRARY) >= int(sizeof path) ||
         access(path, R_OK) != 0)
         return nullptr;
     void *program = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
@@ -59,19 +62,20 @@ void *loadFrom(const char *folder, std::size_t length) {
 }
 
 // The program beside this executable (in the build folder), else where it is
-// installed.
+// installed, VIELNIS_PROGRAM_FOLDER from the executable's folder (from bin/
+// to lib/vielnis/, whatever the prefix).
 void *loadProgram() {
     char self[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length > 0) {
         self[length] = '\0';
-        if (const char *slash = std::strrchr(self, '/'))
-            if (void *program = loadFrom(self, std::size_t(slash - self + 1)))
-                return program;
+        if (const char *slash = std::strrchr(self, '/')) {
+            const std::size_t folder = std::size_t(slash - self + 1);
+            for (const char *below : {"", VIELNIS_PROGRAM_FOLDER "/"})
+                if (void *program = loadFrom(self, folder, below))
+                    return program;
+        }
     }
-    if (void *program =
-            loadFrom(VIELNIS_PROGRAM_FOLDER "/", std::strlen(VIELNIS_PROGRAM_FOLDER "/")))
-        return program;
     std::fprintf(stderr, "%s not found\n", VIELNIS_PROGRAM_LIBRARY);
     return nullptr;
 }
