@@ -74,6 +74,8 @@ int main(int argc, char *argv[]) {
     std::vector<double> bareTimes, handbookTimes, bareMemory, handbookMemory;
     readFromDisk(bare);
     readFromDisk(handbook);
+    // On Linux the handbook's launcher loads the program from this library.
+    readFromDisk(QDir(dir).filePath(QStringLiteral("libhandbook_start_program.so")));
     runOnce(bare);
     runOnce(handbook);
     for (int i = 0; i < rounds; ++i) {

@@ -7,7 +7,9 @@
 #include <QTextStream>
 #include <cstdio>
 
-int main(int argc, char *argv[]) {
+namespace {
+
+int run(int argc, char *argv[]) {
     vielnis::setUpIdentity();
 
     vielnis::StartRequest request;
@@ -23,7 +25,6 @@ int main(int argc, char *argv[]) {
             return request.exitCode;
     }
 
-    vielnis::startFontSetUp();
     QApplication app(argc, argv);
     vielnis::setUpApplication();
     if (argc > 1 && vielnis::kAnswersInMessageBox) {
@@ -41,3 +42,18 @@ int main(int argc, char *argv[]) {
     vielnis::startHandbook(windows, request);
     return app.exec();
 }
+
+} // namespace
+
+#ifdef VIELNIS_LAUNCHED
+// Run by the launcher (src/launcher.cpp), which has begun the font set-up.
+extern "C" Q_DECL_EXPORT int vielnisRun(int argc, char *argv[], void (*awaitFontSetUp)()) {
+    vielnis::awaitFontSetUpWith(awaitFontSetUp);
+    return run(argc, argv);
+}
+#else
+int main(int argc, char *argv[]) {
+    vielnis::startFontSetUp();
+    return run(argc, argv);
+}
+#endif

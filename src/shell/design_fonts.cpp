@@ -61,13 +61,19 @@ private:
 };
 
 FontSetUp fontSetUp;
+#endif
+
+// Where the set-up was started by a launcher before it loaded the program,
+// how to wait for it.
+void (*launcherFontSetUp)() = nullptr;
 
 void awaitFontSetUp() {
+    if (launcherFontSetUp)
+        launcherFontSetUp();
+#ifdef VIELNIS_FONTCONFIG
     fontSetUp.await();
-}
-#else
-void awaitFontSetUp() {}
 #endif
+}
 
 // Latvian prose with every letter, figure and sign the handbook writes.
 const QString &sample() {
@@ -89,6 +95,10 @@ void startFontSetUp() {
 #ifdef VIELNIS_FONTCONFIG
     fontSetUp.start();
 #endif
+}
+
+void awaitFontSetUpWith(void (*await)()) {
+    launcherFontSetUp = await;
 }
 
 void loadEmbeddedResources() {

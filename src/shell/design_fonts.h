@@ -23,6 +23,11 @@ struct FontSpec {
 // without this call, the set-up happens there, on the calling thread.
 void startFontSetUp();
 
+// For a program loaded by a launcher that began the font set-up itself,
+// before loading the program and its libraries: loadEmbeddedResources waits
+// for it with the given function.
+void awaitFontSetUpWith(void (*await)());
+
 // Makes the embedded fonts, photographs and translations available. Call
 // once before any window is built.
 void loadEmbeddedResources();

@@ -3,9 +3,10 @@
 #include "shell/design_fonts.h"
 #include "shell/design_palette.h"
 
+#include "print/print_dialog.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
 #include <QWidget>
@@ -25,8 +26,12 @@ bool printPage(QPrinter &printer, const QString &title, const QRectF &area,
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const qreal dpi = printer.resolution();
-    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    // The printer asked as the paint device it is (its resolution, its
+    // printable area in device pixels), so that printing binds nothing of
+    // Qt's print support itself (see runPrintDialog).
+    const QPaintDevice &device = printer;
+    const qreal dpi = device.logicalDpiY();
+    const QRectF page(0, 0, device.width(), device.height());
 
     QFont titleFont = designFont({Face::Serif, kTitlePoints, true});
     titleFont.setPixelSize(qRound(kTitlePoints * dpi / 72));
@@ -49,14 +54,8 @@ bool printPage(QPrinter &printer, const QString &title, const QRectF &area,
 void addPrintShortcut(QWidget *window, QPageLayout::Orientation orientation,
                       std::function<void(QPrinter &printer)> print) {
     auto *shortcut = new QShortcut(QKeySequence::Print, window);
-    QObject::connect(shortcut, &QShortcut::activated, window, [window, orientation, print] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(window->windowTitle());
-        printer.setPageOrientation(orientation);
-        QPrintDialog dialog(&printer, window);
-        if (dialog.exec() == QDialog::Accepted)
-            print(printer);
-    });
+    QObject::connect(shortcut, &QShortcut::activated, window,
+                     [window, orientation, print] { runPrintDialog(window, orientation, print); });
 }
 
 } // namespace vielnis

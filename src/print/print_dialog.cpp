@@ -1,0 +1,28 @@
+#include "print/print_dialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+namespace vielnis {
+
+void runPrintDialog(QWidget *window, QPageLayout::Orientation orientation,
+                    const std::function<void(QPrinter &printer)> &print) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(window->windowTitle());
+    printer.setPageOrientation(orientation);
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
+}
+
+} // namespace vielnis
+
+#ifdef VIELNIS_PRINT_MODULE
+// What the program's loader (print_dialog_loader.cpp) looks up.
+extern "C" Q_DECL_EXPORT void
+vielnisRunPrintDialog(QWidget *window, int orientation,
+                      const std::function<void(QPrinter &printer)> *print) {
+    vielnis::runPrintDialog(window, QPageLayout::Orientation(orientation), *print);
+}
+#endif

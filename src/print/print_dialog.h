@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPageLayout>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace vielnis {
+
+// Opens Qt's print dialog for a page of the given orientation, named after
+// the window; print runs when the user accepts it.
+//
+// The only part of the handbook that needs Qt's print support. The Linux
+// program has it in a library of its own, loaded at the first Ctrl+P, so
+// that print support is neither loaded nor bound at start-up; everything else
+// (tests, benchmarks, the Windows exe) links it in.
+void runPrintDialog(QWidget *window, QPageLayout::Orientation orientation,
+                    const std::function<void(QPrinter &printer)> &print);
+
+} // namespace vielnis
