@@ -1,7 +1,10 @@
 // The calculator's working recomputed as a formula is typed: the formula read,
 // the masses, fractions and amounts worked out and written as text, for a
 // formula of 200 characters (the longest the calculator takes). The window
-// will paint on top of this; the whole must stay under 1 ms per key.
+// paints on top of this (calculator_bench); the whole must stay under 1 ms
+// per key.
+
+#include "long_formula.h"
 
 #include "chemistry/amounts.h"
 #include "chemistry/formula.h"
@@ -16,22 +19,6 @@
 using namespace vielnis::chemistry;
 
 namespace {
-
-// Salts and a sugar one after another, a hydrate's water at the end: many
-// elements, brackets two deep, and every count kind; filled up with
-// hydrogen to exactly kMaxFormulaLength characters.
-std::string longFormula() {
-    const char *const pieces[] = {"K4[Fe(CN)6]", "Ca3(PO4)2", "(NH4)2SO4", "Al2(SO4)3",
-                                  "CuCl2",       "MgBr2",     "NaHCO3",    "C6H12O6",
-                                  "Ba(NO3)2",    "ZnI2",      "KMnO4",     "Cr2O3"};
-    const std::string water = "·12H2O"; // the dot is one character, two bytes
-    std::string formula;
-    for (int i = 0; int(formula.size()) + 11 + int(water.size()) - 1 < kMaxFormulaLength; ++i)
-        formula += pieces[i % std::size(pieces)];
-    while (int(formula.size()) + int(water.size()) - 1 < kMaxFormulaLength)
-        formula += 'H';
-    return formula + water;
-}
 
 struct Figures {
     double median = 0, low = 0, high = 0;
@@ -58,7 +45,7 @@ void report(const char *what, const Figures &figures, double targetMs) {
 } // namespace
 
 int main() {
-    const std::string formula = longFormula();
+    const std::string formula = vielnis::bench::longFormula();
     const FormulaReading check = readFormula(formula);
     if (!check.ok()) {
         std::printf("the benchmark's formula does not read: %s\n", check.error.message.c_str());

@@ -67,9 +67,10 @@ int main(int argc, char *argv[]) {
     bench::report("zoom step, table window with iron, relaid and painted", step, 50);
 
     zoom.setPercent(200);
-    for (WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4,
-                        WindowId::Form5, WindowId::Form6, WindowId::Form7, WindowId::Form8,
-                        WindowId::Form9, WindowId::Form10, WindowId::Form11, WindowId::Form12}) {
+    for (WindowId id :
+         {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4, WindowId::Form5,
+          WindowId::Form6, WindowId::Form7, WindowId::Form8, WindowId::Form9, WindowId::Form10,
+          WindowId::Form11, WindowId::Form12, WindowId::Calculator}) {
         const QByteArray what = "opening Form" + QByteArray::number(int(id)) + " at 200 %";
         bench::report(what.constData(), bench::openingTime(windows, id, 21), 60);
     }

@@ -33,6 +33,7 @@ NONMETALS = layout.caption("Form5")
 ACIDS = layout.caption("Form8")
 SOLUBILITY = layout.caption("Form9")
 LEGEND = layout.caption("Form6")  # and Form10's
+CALCULATOR = layout.caption("Form13")
 CYAN, BLACK = (0, 255, 255), (0, 0, 0)
 
 
@@ -124,6 +125,17 @@ class Linux(Shots, HandbookCase):
         self.page_from_the_menu(1, layout.caption("Form7"), "form7-biography")
         self.page_from_the_menu(2, layout.caption("Form4"), "form4-authors")
         self.page_from_the_menu(3, layout.caption("Form11"), "form11-help")
+        # The calculator by Ctrl+M, offered carbon's simple substance, which
+        # the typed hydrate replaces; then a mass, worked into the amounts.
+        calculator = self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.desktop.type("CuSO4*5H2O")
+        self.keys("Tab", "Tab", into=CALCULATOR)
+        self.desktop.type("25")
+        app = self.handbook.accessible()
+        self.check(wait_for(lambda: app.find(name="n = m / M = 25 g / 250 g/mol = 0,1 mol"), 10),
+                   "the mass typed is worked into the amount")
+        self.shoot(calculator, "form13-calculator")
+        self.open(TABLE, layout.BACK, CALCULATOR)
         self.open(start_caption, layout.BACK, TABLE)
 
         metals = self.open(METALS, entries["MAR"], start_caption)

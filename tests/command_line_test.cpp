@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include "app/command_line.h"
+#include "shell/design_button.h"
 #include "start/start_window.h"
 #include "table/modification_picker.h"
 
@@ -105,8 +106,76 @@ private slots:
             QVERIFY(help.contains(QStringLiteral(" [opcijas] [elements]\n")));
             QVERIFY(help.contains(QStringLiteral("--version")));
             QVERIFY(help.contains(QStringLiteral("--zoom <procenti>")));
+            QVERIFY(help.contains(QStringLiteral("--formula <formula>")));
             QVERIFY(help.contains(QStringLiteral("Opcijas:")));
         }
+    }
+
+    // --formula opens the calculator on the formula, as typed, with or
+    // without an element or a zoom beside it.
+    void readFormula_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("calculator");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("element");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("none") << QStringList{} << 0 << false << "" << 0 << 100;
+        QTest::newRow("value apart")
+            << QStringList{"--formula", "CuSO4·5H2O"} << 0 << true << "CuSO4·5H2O" << 0 << 100;
+        QTest::newRow("value joined")
+            << QStringList{"--formula=K4[Fe(CN)6]"} << 0 << true << "K4[Fe(CN)6]" << 0 << 100;
+        QTest::newRow("with blanks and a zoom")
+            << QStringList{"--zoom=200", "--formula", "Ca (OH) 2"} << 0 << true << "Ca (OH) 2" << 0
+            << 200;
+        QTest::newRow("with an element")
+            << QStringList{"Fe", "--formula=Fe2O3"} << 0 << true << "Fe2O3" << 26 << 100;
+        QTest::newRow("empty") << QStringList{"--formula="} << 0 << true << "" << 0 << 100;
+        // A formula that cannot be read is the calculator's to explain.
+        QTest::newRow("unreadable")
+            << QStringList{"--formula", "co"} << 0 << true << "co" << 0 << 100;
+        QTest::newRow("no value") << QStringList{"--formula"} << 2 << false << "" << 0 << 100;
+    }
+    void readFormula() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(bool, calculator);
+        QFETCH(QString, formula);
+        QFETCH(int, element);
+        QFETCH(int, zoom);
+        QString printed, complained;
+        QTextStream out(&printed), err(&complained);
+        const StartRequest request =
+            readCommandLine(QStringList{QStringLiteral("vielnis")} + arguments, out, err);
+        QCOMPARE(request.exitCode, status);
+        QCOMPARE(request.run, status == 0);
+        QCOMPARE(request.calculator, calculator);
+        QCOMPARE(request.formula, formula);
+        QCOMPARE(request.element ? request.element->number : 0, element);
+        QCOMPARE(request.zoom, zoom);
+        QCOMPARE(complained.isEmpty(), status == 0);
+    }
+
+    // The calculator comes up on the formula with the table window behind
+    // it, hidden as a page hides it; the start window is never made.
+    void startWithFormula() {
+        QString ignored;
+        QTextStream out(&ignored), err(&ignored);
+        const StartRequest request = readCommandLine(
+            {QStringLiteral("vielnis"), QStringLiteral("--formula=H2SO4"), QStringLiteral("S")},
+            out, err);
+        Handbook book;
+        startHandbook(book.windows, request);
+        Handbook::settle();
+        QVERIFY(!book.windows.exists(WindowId::Form1));
+        QVERIFY(book.windows.window(WindowId::Calculator)->isVisible());
+        QVERIFY(!book.windows.window(WindowId::Form2)->isVisible());
+        QCOMPARE(book.find<QLineEdit>(WindowId::Calculator, "txtFormula")->text(),
+                 QStringLiteral("H2SO4"));
+        click(book.windows.window(WindowId::Calculator)->backButton());
+        QVERIFY(book.windows.window(WindowId::Form2)->isVisible());
+        QVERIFY(!book.windows.exists(WindowId::Calculator));
+        QCOMPARE(book.find<QLineEdit>(WindowId::Form2, "txtFru1")->text(), QStringLiteral("S"));
     }
 
     // An element on the command line leaves the handbook as a click on the

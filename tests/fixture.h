@@ -56,8 +56,8 @@ inline void click(QWidget *widget) {
 }
 
 // Types text into the widget key by key, as a keyboard would send it: control
-// characters as their keys (Tab, Backspace, Escape, Delete, Ctrl+letter),
-// every other character as text.
+// characters as their keys (Tab, Backspace, Escape, Delete, a line break
+// as Return, the others as Ctrl+letter), every other character as text.
 inline void typeText(QWidget *widget, const QString &text) {
     for (const QChar ch : text) {
         const ushort code = ch.unicode();
@@ -69,6 +69,8 @@ inline void typeText(QWidget *widget, const QString &text) {
             QTest::keyClick(widget, Qt::Key_Escape);
         else if (code == 0x7f)
             QTest::keyClick(widget, Qt::Key_Delete);
+        else if (code == '\n' || code == '\r')
+            QTest::keyClick(widget, Qt::Key_Return);
         else if (code < 0x20)
             QTest::keyClick(widget, Qt::Key(Qt::Key_A + code - 1), Qt::ControlModifier);
         else if (code < 0x7f)

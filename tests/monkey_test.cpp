@@ -1,5 +1,5 @@
 // A pupil let loose: from a fixed, printed seed, thousands of random events
-// drawn from what a user can do, across all twelve windows. After every
+// drawn from what a user can do, across every window. After every
 // event the handbook must be in a state its windows can produce.
 //
 //     VIELNIS_MONKEY_SEED=<n> VIELNIS_MONKEY_EVENTS=<n> monkey_test
@@ -36,6 +36,13 @@ const char *const kTypedTexts[] = {
     "xyz",          "12345",           "\t",
     "\x1b",         "\b\b\b",          "שלום",
     "مرحبا",        "Ūdeņradis",       "Bors (kristāliskais)",
+};
+
+// Texts a pupil might type into the calculator's fields: formulas right and
+// wrong, amounts, nonsense.
+const char *const kCalculatorTexts[] = {
+    "H2SO4", "CuSO4·5H2O", "K4[Fe(CN)6]", "co",   "Ca(OH", "2H2O", "SO4^2-", "H₂O",
+    "49",    "3,01·10^23", "-5",          "1e99", "abc",   "\b\b", "(((((",  "0",
 };
 
 int envNumber(const char *name, int fallback) {
@@ -159,13 +166,28 @@ class MonkeyTest : public QObject {
                 {Qt::Key_Left, Qt::NoModifier, "Left"},
                 {Qt::Key_K, Qt::AltModifier, "Alt+K"},
                 {Qt::Key_Z, Qt::AltModifier, "Alt+Z"},
+                {Qt::Key_A, Qt::AltModifier, "Alt+A"},
                 {Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q"},
+                {Qt::Key_M, Qt::ControlModifier, "Ctrl+M"},
+                {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
             };
             const Key &key = keys[random.bounded(quint32(std::size(keys)))];
             remember(
                 QStringLiteral("%1: key %2 to %3")
                     .arg(window->objectName(), QLatin1String(key.name), keyTarget->objectName()));
             QTest::keyClick(keyTarget, key.key, key.modifiers);
+        } else if (kind < 99 && window->id() == WindowId::Calculator) {
+            QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
+            if (fields.isEmpty() || popup)
+                return act();
+            QLineEdit *field = pick(fields);
+            const QString text = QString::fromUtf8(
+                kCalculatorTexts[random.bounded(quint32(std::size(kCalculatorTexts)))]);
+            remember(
+                QStringLiteral("calculator: types '%1' into %2").arg(text, field->objectName()));
+            field->setFocus();
+            field->selectAll();
+            typeText(field, text);
         } else if (kind < 99) {
             auto *picker = window->findChild<ModificationPicker *>();
             if (!picker || popup)
@@ -201,7 +223,8 @@ class MonkeyTest : public QObject {
         if (HandbookWindow *table = book->windows.window(WindowId::Form2)) {
             const bool pageOpen =
                 book->windows.exists(WindowId::Form4) || book->windows.exists(WindowId::Form6) ||
-                book->windows.exists(WindowId::Form7) || book->windows.exists(WindowId::Form11);
+                book->windows.exists(WindowId::Form7) || book->windows.exists(WindowId::Form11) ||
+                book->windows.exists(WindowId::Calculator);
             if (!table->isVisible() && !pageOpen && !tableKept)
                 return QStringLiteral("table window hidden with nothing to return to");
             if (auto *picker = table->findChild<ModificationPicker *>()) {

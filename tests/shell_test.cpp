@@ -74,6 +74,7 @@ QList<Visit> visits() {
         {"solubility legend", {"Form1.VSU", "Form9.Command2"}, 10, "9S"},
         {"help", {"Form1.KEPT", "Form2.cmdhelp"}, 11, "2S"},
         {"about", {"Form1.PAR"}, 12, "1S"},
+        {"calculator", {"Form1.KEPT", "Form2.cmdAprekini"}, 13, "2S"},
     };
 }
 
@@ -375,9 +376,12 @@ private slots:
         }
         QCOMPARE(shown, (QStringList{"&Komanda: Atpakaļ! | Minimizēt! | - | Izi&et!",
                                      "&Ziņas: Apzīmējumi | - | D. Mendeļejevs | - | "
-                                     "Par autoriem | Pa&līgs"}));
+                                     "Par autoriem | Pa&līgs",
+                                     "&Aprēķini: Aprēķini pēc &formulas"}));
         auto *quit = table->findChild<QAction *>("cmdIzietImt");
         QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        auto *calculator = table->findChild<QAction *>("cmdAprekini");
+        QCOMPARE(calculator->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         // The separators do nothing.
         for (const char *name : {"mnu1", "mnu2", "mnu3"}) {
             auto *separator = table->findChild<QAction *>(name);

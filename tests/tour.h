@@ -22,7 +22,8 @@ inline const char *const kTour[] = {
     "Form5.eAs",       "Form5.CmdExit",     "Form1.SAR",
     "Form8.CmdExit",   "Form1.VSU",         "Form9.Command2",
     "Form10.Command1", "Form9.Command1",    "Form1.PAR",
-    "Form12.cmd_back",
+    "Form12.cmd_back", "Form1.KEPT",        "Form2.cmdAprekini",
+    "Form13.Command1", "Form2.CmdPreview",
 };
 
 // Clicks the control (or chooses the menu item) of a step "FormN.name" and

@@ -18,6 +18,10 @@ struct StartRequest {
     const catalogue::ElementRecord *element = nullptr;
     // The zoom every window opens at, in per cent: one of kZoomSteps.
     int zoom = 100;
+    // Whether to open the calculator, on the formula (which may be empty),
+    // with the table window behind it.
+    bool calculator = false;
+    QString formula;
 };
 
 // Reads the command line (the program's name first): "--help" and
@@ -42,7 +46,8 @@ void showCommandLineAnswer(const QString &text, bool wrongArgument);
 
 // Opens the handbook at the zoom asked for: the start window, or, for an
 // element, the table window alone, left as a click on the start window's
-// table entry and then on the element's button leaves it.
+// table entry and then on the element's button leaves it; for a formula, the
+// calculator on it, opened from the table window.
 void startHandbook(WindowSet &windows, const StartRequest &request);
 
 } // namespace vielnis

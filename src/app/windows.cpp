@@ -1,5 +1,6 @@
 #include "app/windows.h"
 
+#include "calculator/calculator_window.h"
 #include "pages/about_window.h"
 #include "pages/authors_window.h"
 #include "pages/biography_window.h"
@@ -43,6 +44,7 @@ void registerWindows(WindowSet &windows) {
         {WindowId::Form10, make<SolubilityLegendWindow>},
         {WindowId::Form11, make<HelpWindow>},
         {WindowId::Form12, make<AboutWindow>},
+        {WindowId::Calculator, make<calculator::CalculatorWindow>},
     };
     for (const Registration &registration : registrations)
         windows.setFactory(registration.id, registration.factory);

@@ -38,9 +38,14 @@ namespace vielnis {
 // | Enter, Space on a button                 | DesignButton, SymbolLabel                   |
 // | Tab, Shift+Tab                           | Qt's focus chain, as each window orders it  |
 // | the locked picker's keys                 | ModificationPicker                          |
-// | Alt with a menu's letter (Alt+K, Alt+Z)  | the menu bar; a late Alt: MenuAltKey        |
+// | Alt with a menu's letter (Alt+K, Alt+Z,  | the menu bar; a late Alt: MenuAltKey        |
+// | Alt+A)                                   |                                             |
 // | Ctrl+P                                   | the window's print shortcut (page_print)    |
 // | Ctrl+Q                                   | the table window's menu item                |
+// | Ctrl+M                                   | the table window's menu item "Aprēķini pēc  |
+// |                                          | formulas"; the solubility table's shortcut: |
+// |                                          | the calculator on the chosen cell           |
+// | Ctrl+C without a selection, calculator   | CalculatorWindow::keyForWindow: the working |
 // | Alt+F4, the close box                    | HandbookWindow::closeEvent                  |
 class InputRouter : public QObject {
     Q_OBJECT

@@ -2,7 +2,8 @@
 
 namespace vielnis {
 
-// The twelve windows of the handbook, by their design names Form1 ... Form12.
+// The windows of the handbook: the design's twelve by their names Form1 ...
+// Form12, then the handbook's own tool windows.
 enum class WindowId {
     Form1 = 1, // start window
     Form2,     // periodic table
@@ -16,9 +17,11 @@ enum class WindowId {
     Form10,    // solubility legend
     Form11,    // help
     Form12,    // about page
+    // The calculator: molecular mass, mass fractions, amounts of substance.
+    Calculator,
 };
 
-constexpr int kWindowCount = 12;
+constexpr int kWindowCount = 13;
 
 constexpr int index(WindowId id) {
     return int(id) - 1;

@@ -43,6 +43,10 @@ const std::array<WindowLook, kWindowCount> kLooks = {{
      false, BackButton{"Command1", Form2}, "Command2", "Command3", 6360},
     {Form12, texts::kAbout, 6000, 4155, true, Picture::Bubbles, WindowIcon::Picture,
      Picture::QuestionMark, false, BackButton{"cmd_back", Form1}, "Command2", "Command3", 5640},
+    // The back button leads to the window the calculator was opened from
+    // (CalculatorWindow); the table window is where it opens from first.
+    {Calculator, texts::kCalculator, 11250, 7335, true, Picture::BubblesLarge, WindowIcon::Picture,
+     Picture::FlaskAtom, false, BackButton{"Command1", Form2}, "Command2", "Command3", 10875},
 }};
 
 } // namespace

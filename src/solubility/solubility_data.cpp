@@ -1,6 +1,7 @@
 #include "solubility/solubility_data.h"
 
 #include <cstring>
+#include <numeric>
 
 namespace vielnis::solubility {
 
@@ -133,6 +134,61 @@ QString cellDescription(int row, int column) {
 QString ionDescription(const IonFormula &formula, bool cation) {
     return (cation ? QStringLiteral("katjons ") : QStringLiteral("anjons ")) +
            plainFormula(formula);
+}
+
+namespace {
+
+// The size of an ion's charge: "2-" is 2, "+" is 1.
+int chargeSize(const IonFormula &formula) {
+    const int digit = formula.charge[0] - '0';
+    return digit >= 1 && digit <= 9 ? digit : 1;
+}
+
+// Whether the ion has more than one atom, so that taking it more than once
+// needs brackets: "OH", "NO3", "NH4", but not "Cl" or "Fe".
+bool manyAtoms(const IonFormula &formula) {
+    int capitals = 0;
+    for (const char *c = formula.body; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            return true;
+        capitals += *c >= 'A' && *c <= 'Z';
+    }
+    return capitals > 1;
+}
+
+QString taken(const IonFormula &formula, int count) {
+    const QString body = QString::fromLatin1(formula.body);
+    if (count == 1)
+        return body;
+    const QString times = QString::number(count);
+    return manyAtoms(formula) ? QLatin1Char('(') + body + QLatin1Char(')') + times : body + times;
+}
+
+// Compounds school books write otherwise than cation first: water, HOH by
+// the rule, and acetic acid, the acid written after its anion.
+struct WrittenOtherwise {
+    const char *cation;
+    const char *anion;
+    const char *formula;
+};
+constexpr WrittenOtherwise kWrittenOtherwise[] = {
+    {"H", "OH", "H2O"},
+    {"H", "CH3COO", "CH3COOH"},
+};
+
+} // namespace
+
+QString compoundFormula(int row, int column) {
+    const IonFormula &cation = kCations[std::size_t(row)].formula;
+    const IonFormula &anion = kAnions[std::size_t(column)].formula;
+    for (const WrittenOtherwise &compound : kWrittenOtherwise)
+        if (std::strcmp(cation.body, compound.cation) == 0 &&
+            std::strcmp(anion.body, compound.anion) == 0)
+            return QString::fromLatin1(compound.formula);
+    const int plus = chargeSize(cation);
+    const int minus = chargeSize(anion);
+    const int common = std::lcm(plus, minus);
+    return taken(cation, common / plus) + taken(anion, common / minus);
 }
 
 Twips cellRect(int row, int column) {

@@ -108,6 +108,12 @@ QString cellName(int row, int column);
 QString cellDescription(int row, int column);
 QString ionDescription(const IonFormula &formula, bool cation);
 
+// The formula of the cell's compound as a pupil types it, plain ASCII digits:
+// as many of each ion as make the charges even, a many-atom ion in brackets
+// where it is taken more than once ("AgBr", "Fe2(SO4)3", "Ca(OH)2"); the
+// water and acetic acid cells as school books write them ("H2O", "CH3COOH").
+QString compoundFormula(int row, int column);
+
 Twips cellRect(int row, int column);
 Twips anionImageRect(int column);
 Twips leftImageRect(int row);

@@ -4,6 +4,7 @@
 #include "shell/controls.h"
 #include "shell/design_button.h"
 #include "shell/design_palette.h"
+#include "shell/formula_opening.h"
 #include "shell/grid_navigator.h"
 #include "shell/page_print.h"
 #include "shell/zoom.h"
@@ -11,6 +12,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QShortcut>
 
 namespace vielnis {
 
@@ -36,6 +38,27 @@ SolubilityWindow::SolubilityWindow(WindowSet &windows) : HandbookWindow(WindowId
     setTabOrderOfControls(legend);
     addPrintShortcut(this, QPageLayout::Portrait,
                      [this](QPrinter &printer) { printTable(printer); });
+    auto *calculator = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
+    connect(calculator, &QShortcut::activated, this, &SolubilityWindow::openCalculator);
+}
+
+std::pair<int, int> SolubilityWindow::chosenCell() const {
+    std::pair<int, int> focused{-1, -1};
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const DesignButton *cell = m_cells[std::size_t(row)][std::size_t(column)];
+            if (cell->underMouse())
+                return {row, column};
+            if (cell->hasFocus())
+                focused = {row, column};
+        }
+    return focused;
+}
+
+void SolubilityWindow::openCalculator() {
+    const auto [row, column] = chosenCell();
+    const QString formula = row < 0 ? QString() : compoundFormula(row, column);
+    vielnis::openCalculator(windows(), WindowId::Form9, formula, FormulaStart::Typed);
 }
 
 void SolubilityWindow::buildHeaders() {

@@ -35,6 +35,10 @@ public:
     // window's title.
     void printTable(QPrinter &printer) const;
 
+    // The cell the pointer is over, else the one holding the focus, as
+    // {row, column}; {-1, -1} for none.
+    std::pair<int, int> chosenCell() const;
+
 private:
     void buildHeaders();
     void buildCells();
@@ -43,6 +47,8 @@ private:
     QList<solubility::HeaderImage *> headerImages() const;
     // MouseMove of the cell in row r, column c.
     void cellMouseMove(int row, int column);
+    // Ctrl+M: the calculator on the chosen cell's compound.
+    void openCalculator();
 
     std::array<std::array<DesignButton *, solubility::kColumns>, solubility::kRows> m_cells{};
     std::array<solubility::HeaderImage *, solubility::kColumns> m_anionImages{};

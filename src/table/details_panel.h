@@ -65,6 +65,9 @@ public:
     // order of the keyboard; empty while the panel is empty.
     QString shownAsText() const;
 
+    // The element shown, or nullptr while the panel is empty.
+    const catalogue::ElementRecord *shownElement() const { return m_shown; }
+
     FieldBox *field(Field which) const { return m_fields[std::size_t(which) - 1]; }
 
 private:

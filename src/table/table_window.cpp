@@ -1,6 +1,8 @@
 #include "table/table_window.h"
 
+#include "catalogue/simple_substances.h"
 #include "shell/design_button.h"
+#include "shell/formula_opening.h"
 #include "shell/menu_alt_key.h"
 #include "shell/page_print.h"
 #include "shell/shared_texts.h"
@@ -121,6 +123,18 @@ void TableWindow::buildMenus() {
          {"cmdAutorItm", text(texts::kAuthors), [this] { forwardAndKeep(WindowId::Form4); }},
          {"cmdhelp", texts::withAccessKey(texts::kHelp, 2),
           [this] { forwardAndKeep(WindowId::Form11); }}});
+    // The handbook's own menu after the design's two: the calculator, offered
+    // the simple substance of the element shown.
+    addMenu("mnuAprekini", "&Aprēķini",
+            {{"cmdAprekini", QStringLiteral("Aprēķini pēc &formulas"), [this] { openCalculator(); },
+              QKeySequence(Qt::CTRL | Qt::Key_M)}});
+}
+
+void TableWindow::openCalculator() {
+    QString formula;
+    if (const ElementRecord *shown = m_details->shownElement())
+        formula = QString::fromStdString(catalogue::simpleSubstanceFormula(*shown));
+    vielnis::openCalculator(windows(), WindowId::Form2, formula, FormulaStart::Offered);
 }
 
 void TableWindow::buildButtons() {

@@ -52,6 +52,8 @@ protected:
 private:
     void buildMenus();
     void buildButtons();
+    // Opens the calculator on the simple substance of the element shown.
+    void openCalculator();
     void setTabOrderOfControls();
     // Keys of the window beyond the menus: Ctrl+P.
     void setUpKeys();

@@ -30,6 +30,7 @@ WINDOWS = {
     "Form10": ("Apzīmējumi", 6360, 3825),
     "Form11": ("Palīgs", 6675, 7335),
     "Form12": ("Par programmu", 6000, 4155),
+    "Form13": ("Aprēķini pēc formulas", 11250, 7335),  # the calculator
 }
 START_WINDOW_SIZE = (9690, 4200)  # Form1, captioned by the program's version
 

@@ -1,0 +1,63 @@
+#include "calculator/calculation.h"
+
+#include "chemistry/formula.h"
+#include "chemistry/working.h"
+
+namespace vielnis::calculator {
+
+using namespace chemistry;
+
+namespace {
+
+std::size_t slotOf(Quantity quantity) {
+    for (std::size_t n = 0; n < kQuantities.size(); ++n)
+        if (kQuantities[n] == quantity)
+            return n;
+    return 0;
+}
+
+} // namespace
+
+std::string Calculation::text() const {
+    std::string all;
+    for (const std::string &line : lines)
+        all += line + '\n';
+    return all;
+}
+
+Calculation calculate(const CalculationInput &input) {
+    Calculation result;
+    if (input.given)
+        result.amounts[slotOf(*input.given)] = input.typed;
+
+    const FormulaReading reading = readFormula(input.formula);
+    if (!reading.ok()) {
+        // An empty field asks nothing; anything else that cannot be read
+        // is said, and nothing is worked from it.
+        if (reading.error.kind != FormulaErrorKind::Empty)
+            result.message = reading.error.message;
+        return result;
+    }
+    result.shownFormula = reading.formula.display;
+    const MassWorking mass = workMass(reading.formula, input.set);
+    result.lines = mass.lines();
+
+    if (!input.given)
+        return result;
+    const AmountReading amounts = workAmounts(*input.given, input.typed, mass.relativeMass);
+    if (!amounts.ok()) {
+        result.message = amounts.message;
+        return result;
+    }
+    const AmountWorking &working = amounts.working;
+    const std::array<Decimal, 4> values{working.mass, working.amount, working.particles,
+                                        working.volume};
+    for (std::size_t n = 0; n < kQuantities.size(); ++n)
+        if (kQuantities[n] != *input.given)
+            result.amounts[n] = formatResult(values[n]);
+    result.lines.insert(result.lines.end(), working.lines.begin(), working.lines.end());
+    result.lines.emplace_back(kGasVolumeNote);
+    return result;
+}
+
+} // namespace vielnis::calculator

@@ -1,0 +1,280 @@
+#include "calculator/calculator_window.h"
+
+#include "calculator/working_view.h"
+#include "chemistry/amounts.h"
+#include "chemistry/formula.h"
+#include "shell/controls.h"
+#include "shell/design_button.h"
+#include "shell/design_palette.h"
+#include "shell/page_print.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+
+namespace vielnis::calculator {
+
+namespace {
+
+using palette::kYellow;
+
+constexpr FontSpec kTitleFont{Face::Serif, 15.75, true};
+constexpr FontSpec kCaptionFont{Face::Serif, 12, true};
+constexpr FontSpec kFieldFont{Face::Serif, 12, true}; // the details panel's fields
+constexpr FontSpec kShownFont{Face::Serif, 18, true};
+constexpr FontSpec kWorkingFont{Face::Serif, 12, true};
+
+const LabelSpec kTitle{"lblTitle",
+                       "MOLEKULMASA, MASAS DAĻAS UN VIELAS DAUDZUMS",
+                       {840, 180, 9570, 450},
+                       kTitleFont,
+                       palette::kGreen,
+                       Qt::AlignHCenter | Qt::AlignTop,
+                       false};
+const LabelSpec kFormulaCaption{
+    "lblFormula", "&Formula:", {360, 810, 1200, 345}, kCaptionFont, kYellow};
+const Twips kFormulaField{1560, 765, 5040, 405};
+const Twips kExactBox{6840, 810, 3960, 345};
+const char *const kExactText = "&Precīzas atommasas";
+const Twips kShownPlace{1560, 1230, 9330, 480};
+// The constants of the school formula sheet the amounts are worked with.
+const LabelSpec kConstants{"lblConstants",
+                           "N_A = 6,02 · 10²³ mol⁻¹;   V_m = 22,4 l/mol (gāzei normālos apstākļos)",
+                           {360, 2580, 10530, 345},
+                           kCaptionFont,
+                           kYellow,
+                           Qt::AlignLeft | Qt::AlignTop,
+                           false};
+const Twips kMessagePlace{360, 2985, 10530, 660};
+const Twips kWorkingPlace{360, 3720, 10530, 3465};
+
+// The amount fields side by side, each under its caption.
+struct AmountField {
+    Quantity quantity;
+    const char *fieldName;
+    const char *captionName;
+    const char *caption; // with its access key
+};
+const std::array<AmountField, 4> kAmountFields = {{
+    {Quantity::Mass, "txtMass", "lblMass", "&masa m, g"},
+    {Quantity::Amount, "txtAmount", "lblAmount", "vielas &daudzums n, mol"},
+    {Quantity::Particles, "txtParticles", "lblParticles", "daļiņu &skaits N"},
+    {Quantity::Volume, "txtVolume", "lblVolume", "gāzes &tilpums V, l"},
+}};
+constexpr int kAmountLeft = 360;
+constexpr int kAmountPitch = 2670;
+constexpr int kAmountWidth = 2520;
+constexpr int kAmountCaptionTop = 1770;
+constexpr int kAmountFieldTop = 2100;
+constexpr int kFieldHeight = 405;
+
+QString qs(const std::string &text) {
+    return QString::fromStdString(text);
+}
+
+// A field of the handbook's look: yellow on blue, as in the details panel.
+QLineEdit *makeField(QWidget *parent, const char *name, const Twips &place) {
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    // The field paints every pixel itself; the photograph behind need not.
+    field->setAttribute(Qt::WA_OpaquePaintEvent);
+    field->setGeometry(place.toPixels());
+    field->setFont(designFont(kFieldFont));
+    QPalette colours = field->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, palette::kElementFields);
+        colours.setColor(group, QPalette::Text, kYellow);
+    }
+    field->setPalette(colours);
+    return field;
+}
+
+// The caption names its field for screen readers and gives it its access key.
+void nameByCaption(QLabel *caption, QWidget *field) {
+    caption->setBuddy(field);
+    field->setAccessibleName(caption->text().remove(QLatin1Char('&')));
+}
+
+bool holdsSelection(const QWidget *control) {
+    if (auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->hasSelectedText();
+    return false;
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(WindowSet &windows)
+    : HandbookWindow(WindowId::Calculator, windows) {
+    buildControls();
+    setTabOrderOfControls();
+    // Back leads where the calculator was opened from, not to a fixed window.
+    disconnect(backButton(), &QPushButton::clicked, this, nullptr);
+    connect(backButton(), &QPushButton::clicked, this, [this] { forwardAndDestroy(m_opener); });
+    addPrintShortcut(this, QPageLayout::Portrait,
+                     [this](QPrinter &printer) { printWorking(printer); });
+    recalculate();
+}
+
+void CalculatorWindow::buildControls() {
+    makeLabel(client(), kTitle);
+
+    QLabel *formulaCaption = makeLabel(client(), kFormulaCaption);
+    m_formula = makeField(client(), "txtFormula", kFormulaField);
+    m_formula->setMaxLength(chemistry::kMaxFormulaLength);
+    formulaCaption->setBuddy(m_formula);
+    m_formula->setAccessibleName(QStringLiteral("Formula"));
+    connect(m_formula, &QLineEdit::textChanged, this, &CalculatorWindow::recalculate);
+
+    m_exact = new QCheckBox(QString::fromUtf8(kExactText), client());
+    m_exact->setObjectName(QStringLiteral("chkExact"));
+    m_exact->setGeometry(kExactBox.toPixels());
+    m_exact->setFont(designFont(kCaptionFont));
+    setTextColour(m_exact, kYellow);
+    connect(m_exact, &QCheckBox::toggled, this, &CalculatorWindow::recalculate);
+
+    m_shown = makeLabel(client(), {"lblFormulaShown", "", kShownPlace, kShownFont, kYellow,
+                                   Qt::AlignLeft | Qt::AlignVCenter, false});
+
+    for (std::size_t n = 0; n < kAmountFields.size(); ++n) {
+        const AmountField &look = kAmountFields[n];
+        const int left = kAmountLeft + kAmountPitch * int(n);
+        QLabel *caption = makeLabel(client(), {look.captionName,
+                                               look.caption,
+                                               {left, kAmountCaptionTop, kAmountWidth, 345},
+                                               kCaptionFont,
+                                               kYellow,
+                                               Qt::AlignLeft | Qt::AlignTop,
+                                               false});
+        m_amounts[n] = makeField(client(), look.fieldName,
+                                 {left, kAmountFieldTop, kAmountWidth, kFieldHeight});
+        m_amounts[n]->setMaxLength(chemistry::kMaxNumberLength);
+        nameByCaption(caption, m_amounts[n]);
+        connect(m_amounts[n], &QLineEdit::textEdited, this,
+                [this, quantity = look.quantity] { amountTyped(quantity); });
+    }
+    makeLabel(client(), kConstants);
+
+    m_message = makeLabel(client(), {"lblMessage", "", kMessagePlace, kCaptionFont, kYellow,
+                                     Qt::AlignLeft | Qt::AlignVCenter, true});
+    m_message->setMargin(3); // the text off the edge of its fill
+    QPalette alarm = m_message->palette();
+    alarm.setColor(QPalette::Window, palette::kMaroon);
+    m_message->setPalette(alarm);
+    m_message->setAccessibleName(QString());
+
+    m_working = new WorkingView(client());
+    m_working->setObjectName(QStringLiteral("working"));
+    m_working->setGeometry(kWorkingPlace.toPixels());
+    m_working->setFont(designFont(kWorkingFont));
+    m_working->setAccessibleName(QStringLiteral("Aprēķins"));
+}
+
+void CalculatorWindow::setTabOrderOfControls() {
+    QList<QWidget *> order{m_formula, m_exact};
+    for (QLineEdit *field : m_amounts)
+        order << field;
+    order << m_working << backButton() << minimiseButton() << exitButton();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_formula->setFocus();
+}
+
+void CalculatorWindow::openOn(WindowId opener, const QString &formula, FormulaStart start) {
+    m_opener = opener;
+    if (!formula.isEmpty()) {
+        // A suggestion that the calculator could not use is not offered.
+        const bool usable = chemistry::readFormula(formula.toStdString()).ok();
+        if (start == FormulaStart::Typed || usable) {
+            m_formula->setText(formula);
+            if (start == FormulaStart::Offered)
+                m_formula->selectAll();
+        }
+    }
+    m_formula->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::amountTyped(Quantity quantity) {
+    m_given = quantity;
+    recalculate();
+}
+
+void CalculatorWindow::recalculate() {
+    CalculationInput input;
+    input.formula = m_formula->text().toStdString();
+    input.set = m_exact->isChecked() ? MassSet::Exact : MassSet::School;
+    input.given = m_given;
+    if (m_given)
+        for (std::size_t n = 0; n < kQuantities.size(); ++n)
+            if (kQuantities[n] == *m_given)
+                input.typed = m_amounts[n]->text().toStdString();
+    m_calculation = calculate(input);
+
+    const QString shown = qs(m_calculation.shownFormula);
+    if (m_shown->text() != shown) {
+        m_shown->setText(shown);
+        m_shown->setAccessibleName(shown);
+    }
+    // The field typed into keeps what was typed, the others are worked out.
+    for (std::size_t n = 0; n < kQuantities.size(); ++n)
+        if (kQuantities[n] != m_given && m_amounts[n]->text() != qs(m_calculation.amounts[n]))
+            m_amounts[n]->setText(qs(m_calculation.amounts[n]));
+    showMessage(qs(m_calculation.message));
+    QStringList lines;
+    lines.reserve(qsizetype(m_calculation.lines.size()));
+    for (const std::string &line : m_calculation.lines)
+        lines << qs(line);
+    m_working->setLines(lines);
+}
+
+void CalculatorWindow::showMessage(const QString &message) {
+    if (m_message->text() == message)
+        return;
+    m_message->setText(message);
+    m_message->setAutoFillBackground(!message.isEmpty());
+    m_message->setAccessibleName(message);
+    // Said at once, wherever the focus is.
+    QAccessibleEvent changed(m_message, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool CalculatorWindow::keyForWindow(QKeyEvent &event, QWidget *focus) {
+    if (!event.matches(QKeySequence::Copy))
+        return false;
+    // A selection in a field copies just the selection.
+    if (event.type() != QEvent::KeyPress || holdsSelection(focus))
+        return false;
+    const QString text = qs(m_calculation.text());
+    if (text.isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+void CalculatorWindow::printWorking(QPrinter &printer) const {
+    // The formula and the working in black, at the design's size whatever
+    // the window's zoom.
+    const QFont font = designFont(kWorkingFont);
+    const QFontMetricsF metrics(font);
+    QStringList lines{m_shown->text()};
+    for (const std::string &line : m_calculation.lines)
+        lines << qs(line);
+    qreal width = kWorkingPlace.toPixels().width();
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const QRectF area(0, 0, width, metrics.lineSpacing() * qreal(lines.size() + 1));
+    printPage(printer, windowTitle(), area, [&](QPainter &painter) {
+        painter.setFont(font);
+        painter.setPen(kPrintInk);
+        for (qsizetype n = 0; n < lines.size(); ++n)
+            painter.drawText(QPointF(0, metrics.ascent() + metrics.lineSpacing() * qreal(n)),
+                             lines.at(n));
+    });
+}
+
+} // namespace vielnis::calculator

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calculator/calculation.h"
+#include "shell/formula_opening.h"
+#include "shell/handbook_window.h"
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+
+namespace vielnis::calculator {
+
+class WorkingView;
+
+// The calculator: a formula typed or pasted, its relative molecular mass,
+// molar mass and mass fractions written out as the exercise book wants them,
+// and the amount of substance from a mass, an amount, a number of particles
+// or a gas's volume. Opened from the table window's menu, from a solubility
+// cell or from the command line; back returns to where it was opened from.
+class CalculatorWindow : public HandbookWindow, public FormulaReceiver {
+    Q_OBJECT
+public:
+    explicit CalculatorWindow(WindowSet &windows);
+
+    void openOn(WindowId opener, const QString &formula, FormulaStart start) override;
+    WindowId opener() const { return m_opener; }
+
+    // What the window shows now, as worked out from its fields.
+    const Calculation &calculation() const { return m_calculation; }
+    // Prints the formula and its working on one page under the window's title.
+    void printWorking(QPrinter &printer) const;
+
+protected:
+    // Ctrl+C copies the working unless a field holds a selection.
+    bool keyForWindow(QKeyEvent &event, QWidget *focus) override;
+
+private:
+    void buildControls();
+    void setTabOrderOfControls();
+    // Works everything out anew from the fields and writes it out.
+    void recalculate();
+    void amountTyped(Quantity quantity);
+    void showMessage(const QString &message);
+
+    QLineEdit *m_formula = nullptr;         // txtFormula
+    QLabel *m_shown = nullptr;              // lblFormulaShown
+    QCheckBox *m_exact = nullptr;           // chkExact
+    std::array<QLineEdit *, 4> m_amounts{}; // by kQuantities
+    QLabel *m_message = nullptr;            // lblMessage
+    WorkingView *m_working = nullptr;       // working
+    WindowId m_opener = WindowId::Form2;
+    std::optional<Quantity> m_given; // the amount field typed into last
+    Calculation m_calculation;
+};
+
+} // namespace vielnis::calculator

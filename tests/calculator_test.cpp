@@ -1,0 +1,744 @@
+// The calculator as a pupil uses it: opened from the table window's menu and
+// by Ctrl+M, from a solubility cell and from the command line; formulas typed
+// key by key with their working, the exact masses, bad input and its
+// message, the amounts both ways, copying, printing and zooming.
+
+#include "fixture.h"
+
+#include "app/command_line.h"
+#include "calculator/calculator_window.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/simple_substances.h"
+#include "chemistry/formula.h"
+#include "shell/design_button.h"
+#include "shell/zoom.h"
+#include "solubility/solubility_data.h"
+#include "table/table_window.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace vielnis;
+using namespace vielnis::testing;
+using calculator::CalculatorWindow;
+
+namespace {
+
+constexpr WindowId kCalculator = WindowId::Calculator;
+
+QStringList lines(const char *const *begin, std::size_t count) {
+    QStringList out;
+    for (std::size_t n = 0; n < count; ++n)
+        out << QString::fromUtf8(begin[n]);
+    return out;
+}
+
+} // namespace
+
+class CalculatorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Handbook> book;
+
+    CalculatorWindow *calculator() const {
+        return qobject_cast<CalculatorWindow *>(book->windows.window(kCalculator));
+    }
+    template <typename T = QWidget> T *control(const char *name) const {
+        return book->find<T>(kCalculator, name);
+    }
+    QLineEdit *field(const char *name) const { return control<QLineEdit>(name); }
+    QString label(const char *name) const { return control<QLabel>(name)->text(); }
+
+    // The working as a screen reader reads it: one item per line.
+    QStringList workingRead() const {
+        QAccessibleInterface *view = QAccessible::queryAccessibleInterface(control("working"));
+        if (!view)
+            return {QStringLiteral("no accessible working")};
+        QStringList out;
+        for (int n = 0; n < view->childCount(); ++n) {
+            QAccessibleInterface *line = view->child(n);
+            if (!line || view->indexOfChild(line) != n || line->role() != QAccessible::ListItem)
+                return {QStringLiteral("line %1 is not an item of the working").arg(n)};
+            out << line->text(QAccessible::Name);
+        }
+        return out;
+    }
+
+    // The calculator open from the table window, with the formula field
+    // emptied as a pupil empties it.
+    void openEmpty() {
+        book->open(WindowId::Form2);
+        QTest::keyClick(book->windows.window(WindowId::Form2), Qt::Key_M, Qt::ControlModifier);
+        Handbook::settle();
+        QVERIFY(calculator() && calculator()->isVisible());
+        QLineEdit *formula = field("txtFormula");
+        formula->setFocus();
+        formula->selectAll();
+        QTest::keyClick(formula, Qt::Key_Backspace);
+        QCOMPARE(formula->text(), QString());
+    }
+
+    void typeFormula(const QString &text) {
+        QLineEdit *formula = field("txtFormula");
+        formula->setFocus();
+        formula->selectAll();
+        QTest::keyClick(formula, Qt::Key_Backspace);
+        typeText(formula, text);
+    }
+
+    void typeAmount(const char *name, const QString &text) {
+        QLineEdit *amount = field(name);
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        typeText(amount, text);
+    }
+
+    void selectElement(const char *symbol) {
+        auto *table = qobject_cast<TableWindow *>(book->windows.window(WindowId::Form2));
+        table->selectElement(*catalogue::findElement(symbol));
+        Handbook::settle();
+    }
+
+private slots:
+    void init() {
+        Zoom::instance().setPercent(100);
+        book = std::make_unique<Handbook>();
+    }
+    void cleanup() {
+        book.reset();
+        Handbook::settle();
+        Zoom::instance().setPercent(100);
+    }
+
+    void openedFromTheTable_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("menu clicked") << true;
+        QTest::newRow("Ctrl+M") << false;
+    }
+    void openedFromTheTable() {
+        QFETCH(bool, byMenu);
+        HandbookWindow *table = book->open(WindowId::Form2);
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        selectElement("S");
+        const QString sulfur = book->find<QLineEdit>(WindowId::Form2, "Text1")->text();
+        QVERIFY(!sulfur.isEmpty());
+        if (byMenu) {
+            auto *bar = table->findChild<QMenuBar *>();
+            auto *menu = table->findChild<QMenu *>("mnuAprekini");
+            QVERIFY(bar && menu);
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(menu->menuAction()).center());
+            QTRY_VERIFY(menu->isVisible());
+            auto *item = table->findChild<QAction *>("cmdAprekini");
+            QCOMPARE(item->text(), QStringLiteral("Aprēķini pēc &formulas"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        } else {
+            QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
+        }
+        Handbook::settle();
+        QVERIFY(calculator() && calculator()->isVisible());
+        QVERIFY(!table->isVisible());
+        QCOMPARE(calculator()->windowTitle(), QStringLiteral("Aprēķini pēc formulas"));
+        // Sulfur's simple substance is offered, selected: typing replaces it.
+        QLineEdit *formula = field("txtFormula");
+        QCOMPARE(formula->text(), QStringLiteral("S8"));
+        QCOMPARE(formula->selectedText(), QStringLiteral("S8"));
+        QCOMPARE(QApplication::focusWidget(), formula);
+        QCOMPARE(label("lblFormulaShown"), QStringLiteral("S₈"));
+        QCOMPARE(workingRead().value(0), QStringLiteral("Mr(S₈) = 8 · Ar(S) = 8 · 32 = 256"));
+        typeText(formula, QStringLiteral("NaCl"));
+        QCOMPARE(formula->text(), QStringLiteral("NaCl"));
+
+        // Escape goes back to the table, its element as it was.
+        QTest::keyClick(formula, Qt::Key_Escape);
+        Handbook::settle();
+        QVERIFY(table->isVisible());
+        QVERIFY(!book->windows.exists(kCalculator));
+        QCOMPARE(book->find<QLineEdit>(WindowId::Form2, "Text1")->text(), sulfur);
+
+        // And the back button does the same.
+        QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
+        Handbook::settle();
+        click(calculator()->backButton());
+        QVERIFY(table->isVisible());
+        QVERIFY(!book->windows.exists(kCalculator));
+        QCOMPARE(book->find<QLineEdit>(WindowId::Form2, "Text1")->text(), sulfur);
+    }
+
+    void simpleSubstanceOffered_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("oxygen") << "O"
+                                << "O2";
+        QTest::newRow("sulfur") << "S"
+                                << "S8";
+        QTest::newRow("phosphorus") << "P"
+                                    << "P4";
+        QTest::newRow("chlorine") << "Cl"
+                                  << "Cl2";
+        QTest::newRow("hydrogen") << "H"
+                                  << "H2";
+        QTest::newRow("iron") << "Fe"
+                              << "Fe";
+        QTest::newRow("helium") << "He"
+                                << "He";
+        QTest::newRow("carbon") << "C"
+                                << "C";
+    }
+    void simpleSubstanceOffered() {
+        QFETCH(QString, symbol);
+        QFETCH(QString, formula);
+        const catalogue::ElementRecord *element = catalogue::findElement(symbol.toStdString());
+        QCOMPARE(QString::fromStdString(catalogue::simpleSubstanceFormula(*element)), formula);
+        book->open(WindowId::Form2);
+        selectElement(element->symbol.data());
+        QTest::keyClick(book->windows.window(WindowId::Form2), Qt::Key_M, Qt::ControlModifier);
+        Handbook::settle();
+        QCOMPARE(field("txtFormula")->text(), formula);
+        QCOMPARE(field("txtFormula")->selectedText(), formula);
+        QCOMPARE(label("lblMessage"), QString());
+    }
+
+    void nothingOfferedWithoutAnElement() {
+        book->open(WindowId::Form2);
+        QTest::keyClick(book->windows.window(WindowId::Form2), Qt::Key_M, Qt::ControlModifier);
+        Handbook::settle();
+        QCOMPARE(field("txtFormula")->text(), QString());
+        QCOMPARE(label("lblMessage"), QString());
+        QCOMPARE(workingRead(), QStringList());
+    }
+
+    void working_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("working");
+        static const char *const sulfuricAcid[] = {
+            "Mr(H₂SO₄) = 2 · Ar(H) + Ar(S) + 4 · Ar(O) = 2 · 1 + 32 + 4 · 16 = 98",
+            "M(H₂SO₄) = 98 g/mol",
+            "w(H) = 2 · 1 / 98 · 100 % = 2,0 %",
+            "w(S) = 32 / 98 · 100 % = 32,7 %",
+            "w(O) = 4 · 16 / 98 · 100 % = 65,3 %",
+        };
+        QTest::newRow("H2SO4") << "H2SO4" << false << "H₂SO₄" << lines(sulfuricAcid, 5);
+        QTest::newRow("H₂SO₄ pasted with subscripts")
+            << "H₂SO₄" << false << "H₂SO₄" << lines(sulfuricAcid, 5);
+        static const char *const bluestone[] = {
+            "Mr(CuSO₄) = Ar(Cu) + Ar(S) + 4 · Ar(O) = 64 + 32 + 4 · 16 = 160",
+            "Mr(H₂O) = 2 · Ar(H) + Ar(O) = 2 · 1 + 16 = 18",
+            "Mr(CuSO₄·5H₂O) = Mr(CuSO₄) + 5 · Mr(H₂O) = 160 + 5 · 18 = 250",
+            "M(CuSO₄·5H₂O) = 250 g/mol",
+            "w(H₂O) = 5 · 18 / 250 · 100 % = 36,0 %",
+            "w(Cu) = 64 / 250 · 100 % = 25,6 %",
+            "w(S) = 32 / 250 · 100 % = 12,8 %",
+            "w(O) = 9 · 16 / 250 · 100 % = 57,6 %",
+            "w(H) = 10 · 1 / 250 · 100 % = 4,0 %",
+        };
+        QTest::newRow("hydrate with a middle dot")
+            << "CuSO4·5H2O" << false << "CuSO₄·5H₂O" << lines(bluestone, 9);
+        QTest::newRow("hydrate with a star")
+            << "CuSO4*5H2O" << false << "CuSO₄·5H₂O" << lines(bluestone, 9);
+        static const char *const salt[] = {
+            "Mr(NaCl) = Ar(Na) + Ar(Cl) = 23 + 35,5 = 58,5",
+            "M(NaCl) = 58,5 g/mol",
+            "w(Na) = 23 / 58,5 · 100 % = 39,3 %",
+            "w(Cl) = 35,5 / 58,5 · 100 % = 60,7 %",
+        };
+        QTest::newRow("NaCl") << "NaCl" << false << "NaCl" << lines(salt, 4);
+        static const char *const slakedLime[] = {
+            "Mr(Ca(OH)₂) = Ar(Ca) + 2 · Ar(O) + 2 · Ar(H) = 40 + 2 · 16 + 2 · 1 = 74",
+            "M(Ca(OH)₂) = 74 g/mol",
+            "w(Ca) = 40 / 74 · 100 % = 54,1 %",
+            "w(O) = 2 · 16 / 74 · 100 % = 43,2 %",
+            "w(H) = 2 · 1 / 74 · 100 % = 2,7 %",
+        };
+        QTest::newRow("Ca(OH)2 with blanks")
+            << "Ca (OH) 2" << false << "Ca(OH)₂" << lines(slakedLime, 5);
+        static const char *const exactWater[] = {
+            "Mr(H₂O) = 2 · Ar(H) + Ar(O) = 2 · 1,00794 + 15,9994 = 18,02",
+            "M(H₂O) = 18,02 g/mol",
+            "w(H) = 2 · 1,00794 / 18,01528 · 100 % = 11,2 %",
+            "w(O) = 15,9994 / 18,01528 · 100 % = 88,8 %",
+        };
+        QTest::newRow("exact H2O") << "H2O" << true << "H₂O" << lines(exactWater, 4);
+        static const char *const sulfate[] = {
+            "Mr(SO₄²⁻) = Ar(S) + 4 · Ar(O) = 32 + 4 · 16 = 96",
+            "M(SO₄²⁻) = 96 g/mol",
+            "w(S) = 32 / 96 · 100 % = 33,3 %",
+            "w(O) = 4 · 16 / 96 · 100 % = 66,7 %",
+        };
+        QTest::newRow("an ion's charge") << "SO4^2-" << false << "SO₄²⁻" << lines(sulfate, 4);
+    }
+    void working() {
+        QFETCH(QString, typed);
+        QFETCH(bool, exact);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, working);
+        openEmpty();
+        if (exact)
+            click(control("chkExact"));
+        QCOMPARE(control<QCheckBox>("chkExact")->isChecked(), exact);
+        typeFormula(typed);
+        QCOMPARE(field("txtFormula")->text(), typed);
+        QCOMPARE(label("lblFormulaShown"), shown);
+        QCOMPARE(label("lblMessage"), QString());
+        QCOMPARE(workingRead(), working);
+        QCOMPARE(QString::fromStdString(calculator()->calculation().text()),
+                 working.join('\n') + '\n');
+    }
+
+    void exactCheckBox() {
+        openEmpty();
+        auto *exact = control<QCheckBox>("chkExact");
+        QCOMPARE(exact->text(), QStringLiteral("&Precīzas atommasas"));
+        QVERIFY(!exact->isChecked());
+        typeFormula(QStringLiteral("H2SO4"));
+        QCOMPARE(workingRead().value(1), QStringLiteral("M(H₂SO₄) = 98 g/mol"));
+        // By the keyboard, as by the mouse.
+        exact->setFocus();
+        QTest::keyClick(exact, Qt::Key_Space);
+        QVERIFY(exact->isChecked());
+        QCOMPARE(workingRead().value(1), QStringLiteral("M(H₂SO₄) = 98,08 g/mol"));
+        click(exact);
+        QCOMPARE(workingRead().value(1), QStringLiteral("M(H₂SO₄) = 98 g/mol"));
+    }
+
+    void badInput_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("case: co")
+            << "co"
+            << "Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. Varbūt Co vai CO?";
+        QTest::newRow("unknown symbol")
+            << "H2Xy"
+            << "Formulas 3. zīmē ir nezināms ķīmiskā elementa simbols „Xy”.";
+        QTest::newRow("unclosed") << "Ca(OH2"
+                                  << "Formulas 3. zīmē atverošā iekava „(” nav aizvērta.";
+        QTest::newRow("stray")
+            << "CaOH)2"
+            << "Formulas 5. zīmē aizverošajai iekavai „)” nav atverošās iekavas.";
+        QTest::newRow("zero count")
+            << "H0"
+            << "Formulas 2. zīmē indekss ir 0, bet mazākais ir 1, un to neraksta.";
+        QTest::newRow("leading coefficient")
+            << "2H2O"
+            << "Formulas sākumā ir koeficients 2, bet relatīvo molekulmasu Mr aprēķina vienai "
+               "formulas vienībai. Raksti formulu bez koeficienta: H2O.";
+        QTest::newRow("no mass")
+            << "Uuh"
+            << "Formulas 1. zīmē ir elements Uuh, kura relatīvā atommasa Ar rokasgrāmatā "
+               "nav dota.";
+    }
+    void badInput() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        openEmpty();
+        typeFormula(typed);
+        QCOMPARE(field("txtFormula")->text(), typed); // kept as typed
+        QCOMPARE(label("lblMessage"), message);
+        auto *shownMessage = control<QLabel>("lblMessage");
+        QCOMPARE(shownMessage->accessibleName(), message);
+        QVERIFY(shownMessage->isVisible());
+        QVERIFY(shownMessage->autoFillBackground());
+        QCOMPARE(workingRead(), QStringList()); // nothing rather than something wrong
+        QCOMPARE(label("lblFormulaShown"), QString());
+        // Mended, the message goes and the working comes.
+        typeFormula(QStringLiteral("H2O"));
+        QCOMPARE(label("lblMessage"), QString());
+        QCOMPARE(shownMessage->accessibleName(), QString());
+        QCOMPARE(workingRead().size(), 4);
+    }
+
+    void amounts_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("given"); // the field typed into
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("fields"); // m, n, N, V as shown
+        QTest::addColumn<QStringList>("lines");  // the amount lines of the working
+        QTest::newRow("mass") << "H2SO4"
+                              << "txtMass"
+                              << "49" << QStringList{"49", "0,5", "3,01 · 10²³", "11,2"}
+                              << QStringList{
+                                     "n = m / M = 49 g / 98 g/mol = 0,5 mol",
+                                     "N = n · N_A = 0,5 mol · 6,02 · 10²³ mol⁻¹ = 3,01 · 10²³",
+                                     "V = n · V_m = 0,5 mol · 22,4 l/mol = 11,2 l"};
+        QTest::newRow("amount") << "H2O"
+                                << "txtAmount"
+                                << "2" << QStringList{"36", "2", "1,2 · 10²⁴", "44,8"}
+                                << QStringList{
+                                       "m = n · M = 2 mol · 18 g/mol = 36 g",
+                                       "N = n · N_A = 2 mol · 6,02 · 10²³ mol⁻¹ = 1,2 · 10²⁴",
+                                       "V = n · V_m = 2 mol · 22,4 l/mol = 44,8 l"};
+        QTest::newRow("particles as a pupil writes them")
+            << "O2"
+            << "txtParticles"
+            << "3,01·10^23" << QStringList{"16", "0,5", "3,01·10^23", "11,2"}
+            << QStringList{"n = N / N_A = 3,01 · 10²³ / (6,02 · 10²³ mol⁻¹) = 0,5 mol",
+                           "m = n · M = 0,5 mol · 32 g/mol = 16 g",
+                           "V = n · V_m = 0,5 mol · 22,4 l/mol = 11,2 l"};
+        QTest::newRow("volume with a decimal point")
+            << "CO2"
+            << "txtVolume"
+            << "5.6" << QStringList{"11", "0,25", "1,51 · 10²³", "5.6"}
+            << QStringList{"n = V / V_m = 5,6 l / 22,4 l/mol = 0,25 mol",
+                           "m = n · M = 0,25 mol · 44 g/mol = 11 g",
+                           "N = n · N_A = 0,25 mol · 6,02 · 10²³ mol⁻¹ = 1,51 · 10²³"};
+    }
+    void amounts() {
+        QFETCH(QString, formula);
+        QFETCH(QString, given);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, lines);
+        openEmpty();
+        typeFormula(formula);
+        const int massLines = int(workingRead().size());
+        typeAmount(given.toLatin1().constData(), typed);
+        const QStringList shown{field("txtMass")->text(), field("txtAmount")->text(),
+                                field("txtParticles")->text(), field("txtVolume")->text()};
+        QCOMPARE(shown, fields);
+        QCOMPARE(label("lblMessage"), QString());
+        const QStringList read = workingRead();
+        QCOMPARE(read.mid(massLines, 3), lines);
+        QCOMPARE(read.value(massLines + 3),
+                 QStringLiteral("Tilpums V = n · V_m attiecas tikai uz gāzi normālos apstākļos "
+                                "(0 °C, 101,3 kPa)."));
+        // Another formula works the same amount out anew.
+        typeFormula(formula + QStringLiteral("·H2O"));
+        QCOMPARE(field(given.toLatin1().constData())->text(), typed);
+        QVERIFY(read.mid(massLines) != workingRead().mid(int(workingRead().size()) - 4));
+    }
+
+    void badAmount_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("negative") << "txtMass"
+                                  << "-5";
+        QTest::newRow("not a number") << "txtAmount"
+                                      << "abc";
+        QTest::newRow("a comma too many") << "txtVolume"
+                                          << "1,2,3";
+    }
+    void badAmount() {
+        QFETCH(QString, given);
+        QFETCH(QString, typed);
+        openEmpty();
+        typeFormula(QStringLiteral("H2O"));
+        typeAmount("txtMass", QStringLiteral("9"));
+        QCOMPARE(field("txtAmount")->text(), QStringLiteral("0,5"));
+        typeAmount(given.toLatin1().constData(), typed);
+        QCOMPARE(field(given.toLatin1().constData())->text(), typed);
+        const QString message = label("lblMessage");
+        QVERIFY2(!message.isEmpty(), qPrintable(typed));
+        QCOMPARE(control<QLabel>("lblMessage")->accessibleName(), message);
+        // The other fields and the working say nothing wrong.
+        for (const char *name : {"txtMass", "txtAmount", "txtParticles", "txtVolume"})
+            if (given != QLatin1String(name))
+                QCOMPARE(field(name)->text(), QString());
+        QCOMPARE(workingRead().size(), 4);
+    }
+
+    void copy() {
+        openEmpty();
+        typeFormula(QStringLiteral("H2SO4"));
+        typeAmount("txtMass", QStringLiteral("49"));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(field("txtMass"), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(
+            QStringLiteral("Mr(H₂SO₄) = 2 · Ar(H) + Ar(S) + 4 · Ar(O) = 2 · 1 + 32 + 4 · 16 = 98\n"
+                           "M(H₂SO₄) = 98 g/mol\n")));
+        QVERIFY(copied.contains(QStringLiteral("n = m / M = 49 g / 98 g/mol = 0,5 mol\n")));
+        QCOMPARE(copied, workingRead().join('\n') + '\n');
+        // From the working itself too.
+        QApplication::clipboard()->clear();
+        control("working")->setFocus();
+        QTest::keyClick(control("working"), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        // A selection in a field copies the selection only.
+        QLineEdit *formula = field("txtFormula");
+        formula->setFocus();
+        formula->setSelection(0, 2);
+        QTest::keyClick(formula, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("H2"));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("--formula value")
+            << QStringList{"--formula", "CuSO4·5H2O"} << "CuSO4·5H2O" << 100;
+        QTest::newRow("--formula=value")
+            << QStringList{"--formula=K4[Fe(CN)6]"} << "K4[Fe(CN)6]" << 100;
+        QTest::newRow("with --zoom")
+            << QStringList{"--zoom", "200", "--formula", "H2O"} << "H2O" << 200;
+        QTest::newRow("empty") << QStringList{"--formula="} << "" << 100;
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, formula);
+        QFETCH(int, zoom);
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const StartRequest request = readCommandLine(
+            QStringList{QStringLiteral("vielnis")} + arguments, outStream, errStream);
+        QVERIFY(request.run);
+        QVERIFY(request.calculator);
+        QCOMPARE(request.formula, formula);
+        QCOMPARE(err, QString());
+        startHandbook(book->windows, request);
+        Handbook::settle();
+        QVERIFY(calculator() && calculator()->isVisible());
+        QCOMPARE(calculator()->zoomPercent(), zoom);
+        QCOMPARE(field("txtFormula")->text(), formula);
+        QCOMPARE(field("txtFormula")->selectedText(), QString());
+        QCOMPARE(label("lblMessage"), QString());
+        // The table window behind it, the start window not made.
+        QVERIFY(book->windows.exists(WindowId::Form2));
+        QVERIFY(!book->windows.exists(WindowId::Form1));
+        click(calculator()->backButton());
+        QVERIFY(book->windows.window(WindowId::Form2)->isVisible());
+    }
+
+    void compoundFormulas_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("AgBr") << "AgBr"
+                              << "AgBr";
+        QTest::newRow("Fe2(SO4)3") << "FeSO42"
+                                   << "Fe2(SO4)3";
+        QTest::newRow("FeSO4") << "FeSO41"
+                               << "FeSO4";
+        QTest::newRow("Ca(OH)2") << "CaOH"
+                                 << "Ca(OH)2";
+        QTest::newRow("(NH4)2SO4") << "NHSO4"
+                                   << "(NH4)2SO4";
+        QTest::newRow("NH4OH") << "NHOH"
+                               << "NH4OH";
+        QTest::newRow("Ca3(PO4)2") << "CaPO"
+                                   << "Ca3(PO4)2";
+        QTest::newRow("H2SO4") << "HSO4"
+                               << "H2SO4";
+        QTest::newRow("H3PO4") << "HPO"
+                               << "H3PO4";
+        QTest::newRow("water") << "HOH"
+                               << "H2O";
+        QTest::newRow("acetic acid") << "HCH3COO"
+                                     << "CH3COOH";
+        QTest::newRow("Al(CH3COO)3") << "AlCH3COO"
+                                     << "Al(CH3COO)3";
+        QTest::newRow("Al2(SiO3)3") << "AlSiO1"
+                                    << "Al2(SiO3)3";
+        QTest::newRow("Fe2S3") << "FeS2"
+                               << "Fe2S3";
+        QTest::newRow("AlPO4") << "AlPO"
+                               << "AlPO4";
+        QTest::newRow("Pb(NO3)2") << "PbNO"
+                                  << "Pb(NO3)2";
+        QTest::newRow("Na2CO3") << "NaCO"
+                                << "Na2CO3";
+    }
+    void compoundFormulas() {
+        QFETCH(QString, cell);
+        QFETCH(QString, formula);
+        int found = 0;
+        for (int row = 0; row < solubility::kRows; ++row)
+            for (int column = 0; column < solubility::kColumns; ++column)
+                if (solubility::cellName(row, column) == cell) {
+                    QCOMPARE(solubility::compoundFormula(row, column), formula);
+                    ++found;
+                }
+        QCOMPARE(found, 1);
+    }
+
+    void fromTheSolubilityTable_data() {
+        QTest::addColumn<bool>("pointed");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("focused AgBr") << false << "AgBr"
+                                      << "AgBr";
+        QTest::newRow("focused Fe2(SO4)3") << false << "FeSO42"
+                                           << "Fe2(SO4)3";
+        QTest::newRow("pointed Ca3(PO4)2") << true << "CaPO"
+                                           << "Ca3(PO4)2";
+        QTest::newRow("pointed AgBr") << true << "AgBr"
+                                      << "AgBr";
+    }
+    void fromTheSolubilityTable() {
+        QFETCH(bool, pointed);
+        QFETCH(QString, cell);
+        QFETCH(QString, formula);
+        HandbookWindow *table = book->open(WindowId::Form9);
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        // The focus on one cell, the pointer maybe over another.
+        QWidget *focused = book->find(WindowId::Form9, pointed ? "KCl" : cell.toLatin1().data());
+        focused->setFocus();
+        if (pointed)
+            QTest::mouseMove(book->find(WindowId::Form9, cell.toLatin1().data()));
+        QTRY_VERIFY(!pointed || book->find(WindowId::Form9, cell.toLatin1().data())->underMouse());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        Handbook::settle();
+        QVERIFY(calculator() && calculator()->isVisible());
+        QVERIFY(!table->isVisible());
+        QCOMPARE(field("txtFormula")->text(), formula);
+        QCOMPARE(label("lblMessage"), QString());
+        QVERIFY(!workingRead().isEmpty());
+        // Back to the solubility table, its focus where it was.
+        QTest::keyClick(field("txtFormula"), Qt::Key_Escape);
+        Handbook::settle();
+        QVERIFY(table->isVisible());
+        QVERIFY(!book->windows.exists(kCalculator));
+        QCOMPARE(table->focusWidget(), focused);
+    }
+
+    void tabOrderAndNames() {
+        openEmpty();
+        QStringList order;
+        QWidget *start = field("txtFormula");
+        QWidget *at = start;
+        do {
+            order << at->objectName();
+            at = at->nextInFocusChain();
+            while (at->focusPolicy() == Qt::NoFocus || !at->isVisible())
+                at = at->nextInFocusChain();
+        } while (at != start && order.size() < 20);
+        QCOMPARE(order,
+                 (QStringList{"txtFormula", "chkExact", "txtMass", "txtAmount", "txtParticles",
+                              "txtVolume", "working", "Command1", "Command2", "Command3"}));
+        QCOMPARE(field("txtFormula")->accessibleName(), QStringLiteral("Formula"));
+        QCOMPARE(field("txtMass")->accessibleName(), QStringLiteral("masa m, g"));
+        QCOMPARE(field("txtAmount")->accessibleName(), QStringLiteral("vielas daudzums n, mol"));
+        QCOMPARE(field("txtParticles")->accessibleName(), QStringLiteral("daļiņu skaits N"));
+        QCOMPARE(field("txtVolume")->accessibleName(), QStringLiteral("gāzes tilpums V, l"));
+        QAccessibleInterface *working = QAccessible::queryAccessibleInterface(control("working"));
+        QCOMPARE(working->role(), QAccessible::List);
+        QCOMPARE(working->text(QAccessible::Name), QStringLiteral("Aprēķins"));
+    }
+
+    void longFormula() {
+        // 200 characters, the most a formula may have: worked out, scrolled.
+        openEmpty();
+        const QStringList salts{"K4[Fe(CN)6]", "Ca3(PO4)2", "(NH4)2SO4", "CuCl2",
+                                "MgBr2",       "NaHCO3",    "Ba(NO3)2",  "KMnO4"};
+        QString formula;
+        for (int n = 0; formula.size() + 11 <= 200; ++n)
+            formula += salts[n % salts.size()];
+        formula += QString(200 - formula.size(), QLatin1Char('H'));
+        QApplication::clipboard()->setText(formula);
+        field("txtFormula")->setFocus();
+        QTest::keyClick(field("txtFormula"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field("txtFormula")->text(), formula);
+        QCOMPARE(label("lblMessage"), QString());
+        QVERIFY(workingRead().size() >= 5);
+        // The working scrolls from the keyboard.
+        auto *working = control<QAbstractScrollArea>("working");
+        working->setFocus();
+        QCOMPARE(working->verticalScrollBar()->value(), 0);
+        QTest::keyClick(working, Qt::Key_PageDown);
+        QVERIFY(working->verticalScrollBar()->value() > 0);
+        QTest::keyClick(working, Qt::Key_Down);
+        QTest::keyClick(working, Qt::Key_Up);
+        QTest::keyClick(working, Qt::Key_PageUp);
+        QCOMPARE(working->verticalScrollBar()->value(), 0);
+        // One more character is too many: the field takes no more.
+        QTest::keyClick(field("txtFormula"), Qt::Key_H);
+        QCOMPARE(field("txtFormula")->text().size(), 200);
+    }
+
+    void zoomKeepsEverythingInside() {
+        openEmpty();
+        typeFormula(QStringLiteral("CuSO4·5H2O"));
+        const QSize design = calculator()->client()->size();
+        for (int step : kZoomSteps) {
+            Zoom::instance().setPercent(step);
+            calculator()->followZoom();
+            Handbook::settle();
+            if (calculator()->zoomPercent() != step)
+                continue; // larger than the screen
+            const QRect client = calculator()->client()->rect();
+            QCOMPARE(client.size(), zoomed(design, step / 100.0));
+            for (QWidget *child : calculator()->client()->findChildren<QWidget *>(
+                     QString(), Qt::FindDirectChildrenOnly))
+                if (child->isVisible())
+                    QVERIFY2(client.contains(child->geometry()),
+                             qPrintable(
+                                 QStringLiteral("%1 at %2 %").arg(child->objectName()).arg(step)));
+            QCOMPARE(workingRead().size(), 9);
+        }
+    }
+
+    // Whatever is typed into the formula and an amount field, the window is
+    // told either what to show or what is wrong, never both, never nothing.
+    void anyInputGetsAnAnswer() {
+        QRandomGenerator random(20261213);
+        const QStringList pieces{"H", "He", "Co",  "CO",   "co", "(",   ")",    "[",
+                                 "]", "2",  "0",   "12",   "·",  "*",   ".",    "^2-",
+                                 "+", "₂",  "²⁻",  " ",    "Xy", "SO4", "5H2O", "e",
+                                 "-", ",",  "10^", "🙂", "\t", "9999"};
+        for (int round = 0; round < 20000; ++round) {
+            std::string formula, typed;
+            for (int n = int(random.bounded(8u)); n > 0; --n)
+                formula += pieces[int(random.bounded(quint32(pieces.size())))].toStdString();
+            for (int n = int(random.bounded(5u)); n > 0; --n)
+                typed += pieces[int(random.bounded(quint32(pieces.size())))].toStdString();
+            calculator::CalculationInput input{formula,
+                                               random.bounded(2u) ? calculator::MassSet::Exact
+                                                                  : calculator::MassSet::School,
+                                               calculator::kQuantities[random.bounded(4u)], typed};
+            const calculator::Calculation result = calculator::calculate(input);
+            const QString what = QString::fromStdString("'" + formula + "', '" + typed + "'");
+            const bool formulaRead = !result.shownFormula.empty();
+            QVERIFY2(formulaRead == !result.lines.empty(), qPrintable(what));
+            if (!formulaRead)
+                QVERIFY2(!result.message.empty() || chemistry::readFormula(formula).error.kind ==
+                                                        chemistry::FormulaErrorKind::Empty,
+                         qPrintable(what));
+            // Worked-out amounts only with no message.
+            int filled = 0;
+            for (const std::string &amount : result.amounts)
+                filled += !amount.empty();
+            if (!result.message.empty())
+                QVERIFY2(filled <= 1, qPrintable(what));
+        }
+    }
+
+    void printedToPdf() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext is missing: scripts/install-deps testing installs poppler-utils");
+        openEmpty();
+        typeFormula(QStringLiteral("H2SO4"));
+        QTemporaryDir scratch;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = scratch.filePath(QStringLiteral("calculator.pdf"));
+        printer.setOutputFileName(path);
+        calculator()->printWorking(printer);
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Aprēķini pēc formulas")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("98 g/mol")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("65,3 %")), qPrintable(text));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    }
+};
+
+VIELNIS_TEST_MAIN(CalculatorTest)
+#include "calculator_test.moc"
