@@ -1,0 +1,358 @@
+"""The calculator on the real desktop: opened from the table window's menu
+by clicks and by Ctrl+M, a formula typed with real keys and its working read
+line by line as a screen reader reads it, a bad formula's message, Ctrl+C on
+the X clipboard, back (the button and Escape) to the window it was opened
+from as it was left, opened at 200 %, started by --formula, and opened on
+the compound of a solubility cell, focused or pointed at."""
+
+import harness
+import layout
+from harness import HandbookCase, centre, run, wait_for
+
+START = harness.caption("Form1")
+TABLE = layout.caption("Form2")
+SOLUBILITY = layout.caption("Form9")
+CALCULATOR = layout.caption("Form13")
+MENU, ITEM = "Aprēķini", "Aprēķini pēc formulas"  # the table window's third menu
+FORMULA = "Formula"  # what a screen reader reads on the formula field
+WORKING = "Aprēķins"  # the working: a list, one item per line
+IRON = "Dzelzs"
+
+BLUE, YELLOW, MAROON = (0, 0, 255), (255, 255, 0), (128, 0, 0)
+
+SULFURIC_ACID = [
+    "Mr(H₂SO₄) = 2 · Ar(H) + Ar(S) + 4 · Ar(O) = 2 · 1 + 32 + 4 · 16 = 98",
+    "M(H₂SO₄) = 98 g/mol",
+    "w(H) = 2 · 1 / 98 · 100 % = 2,0 %",
+    "w(S) = 32 / 98 · 100 % = 32,7 %",
+    "w(O) = 4 · 16 / 98 · 100 % = 65,3 %",
+]
+BLUE_VITRIOL = [
+    "Mr(CuSO₄) = Ar(Cu) + Ar(S) + 4 · Ar(O) = 64 + 32 + 4 · 16 = 160",
+    "Mr(H₂O) = 2 · Ar(H) + Ar(O) = 2 · 1 + 16 = 18",
+    "Mr(CuSO₄·5H₂O) = Mr(CuSO₄) + 5 · Mr(H₂O) = 160 + 5 · 18 = 250",
+    "M(CuSO₄·5H₂O) = 250 g/mol",
+    "w(H₂O) = 5 · 18 / 250 · 100 % = 36,0 %",
+    "w(Cu) = 64 / 250 · 100 % = 25,6 %",
+    "w(S) = 32 / 250 · 100 % = 12,8 %",
+    "w(O) = 9 · 16 / 250 · 100 % = 57,6 %",
+    "w(H) = 10 · 1 / 250 · 100 % = 4,0 %",
+]
+SILVER_BROMIDE = [
+    "Mr(AgBr) = Ar(Ag) + Ar(Br) = 108 + 80 = 188",
+    "M(AgBr) = 188 g/mol",
+]
+CASE_MESSAGE = "Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. Varbūt Co vai CO?"
+
+AG_BR = "Ag + un Br -: nešķīstoša viela (< 0,001 g / 100 g ūdens)"
+FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
+
+
+def near(colour, wanted, tolerance=60):
+    return sum(abs(a - b) for a, b in zip(colour, wanted)) <= tolerance
+
+
+def colours_in(shot, rect, step=1):
+    x, y, w, h = rect
+    return {shot.getpixel((i, j)) for i in range(x, x + w, step) for j in range(y, y + h, step)
+            if 0 <= i < shot.width and 0 <= j < shot.height}
+
+
+class CalculatorCase(HandbookCase):
+    # ---- What a screen reader reads ---------------------------------------------
+
+    def calculator_node(self):
+        return self.handbook.accessible_window(CALCULATOR, timeout=1)
+
+    def working_node(self):
+        window = self.calculator_node()
+        if not window:
+            return None
+        node = window.find(name=WORKING, role="list", showing=True)
+        if node:
+            # Read the lines afresh from the program, not as remembered.
+            node.node.clear_cache()
+        return node
+
+    def working(self):
+        """The lines of the working as a screen reader reads them, or None
+        while the calculator is not shown."""
+        node = self.working_node()
+        return [line.name for line in node.children()] if node else None
+
+    def read_working(self, lines, what, timeout=10.0):
+        """Waits until the working reads lines (a list, or a test of the
+        list), and returns it."""
+        def look():
+            seen = self.working()
+            if seen is None:
+                return None
+            return seen if (lines(seen) if callable(lines) else seen == lines) else None
+        seen = wait_for(look, timeout, 0.1)
+        self.check(seen is not None, f"{what}: the working reads {lines if not callable(lines) else ''}"
+                   .rstrip(), self.working())
+        return seen
+
+    def formula_field(self):
+        window = self.calculator_node()
+        return window.find(name=FORMULA, role="text") if window else None
+
+    def formula_text(self):
+        field = self.formula_field()
+        if not field:
+            return None
+        field.node.clear_cache()
+        return field.text()
+
+    def message_node(self, text, timeout=10.0):
+        """The label a screen reader reads the message text on, once there."""
+        def look():
+            window = self.calculator_node()
+            if not window:
+                return None
+            window.node.clear_cache()
+            return window.find(name=text, role="label", showing=True)
+        return wait_for(look, timeout, 0.1)
+
+    def shown_element(self):
+        return self.handbook.details_fields().get(layout.NAME_FIELD)
+
+    # ---- Opening and leaving ------------------------------------------------------
+
+    def open_table_at_iron(self):
+        self.start("Fe", first=TABLE)
+        self.check(self.shows_element(IRON), "the table window shows iron", self.shown_element())
+
+    def calculator_opened(self, formula, what):
+        """After what opened the calculator: it is shown, the window it came
+        from hidden, the formula field holds formula and has the focus."""
+        self.opened(CALCULATOR, what)
+        self.ready(CALCULATOR, control=FORMULA)
+        seen = wait_for(lambda: self.formula_text() == formula and formula, 5)
+        self.check(formula == "" or seen, f"{what}: the formula field holds '{formula}'",
+                   self.formula_text())
+
+    def type_formula(self, typed):
+        self.ready(CALCULATOR, control=FORMULA)
+        self.desktop.type(typed)
+        self.check(wait_for(lambda: self.formula_text() == typed, 10),
+                   f"the formula field holds what was typed, '{typed}'", self.formula_text())
+
+    def working_drawn(self, lines, name):
+        """Waits until every line of the working has yellow ink on the blue
+        of the working, each in its own place; returns the screenshot."""
+        node = self.working_node()
+        self.check(node, "the working in the accessibility tree")
+        rects = [line.extents() for line in node.children()]
+        self.check(len(rects) == len(lines), f"{len(lines)} lines in the tree", rects)
+
+        def inked(shot):
+            return all(any(near(c, YELLOW) for c in colours_in(shot, rect))
+                       and any(near(c, BLUE, 30) for c in colours_in(shot, rect))
+                       for rect in rects)
+        shot = self.screen_until(name, inked)
+        self.check(inked(shot), "each line of the working is written in yellow on blue", rects)
+        return shot
+
+
+class Opening(CalculatorCase):
+    def test_the_menu_by_clicks_and_back_by_the_button(self):
+        self.open_table_at_iron()
+        app = self.handbook.accessible()
+        title = wait_for(lambda: app.find(name=MENU, role="menu item", showing=True)
+                         or app.find(name=MENU, role="menu", showing=True), 5)
+        self.check(title, f"the menu bar offers '{MENU}' to a screen reader, after 'Ziņas'",
+                   sorted({i.name for i in app.walk() if i.role in ("menu", "menu item")}))
+        bar = [i.name for i in app.walk() if i.role in ("menu", "menu item")
+               and i.name in ("Komanda", "Ziņas", MENU) and i.showing()]
+        self.check(bar[:3] == ["Komanda", "Ziņas", MENU],
+                   "the third menu after the design's two", bar)
+        self.ready(TABLE)
+        self.desktop.click(*title.centre())
+        self.check(wait_for(self.desktop.popups, 5), f"a click on '{MENU}' opens its menu")
+        item = wait_for(lambda: self.handbook.accessible().find(name=ITEM, role="menu item",
+                                                                 showing=True), 5)
+        self.check(item, f"the menu offers '{ITEM}'")
+        x, y, w, h = item.extents()
+        self.check(any(px <= x + w // 2 < px + pw and py <= y + h // 2 < py + ph
+                       for px, py, pw, ph in self.desktop.popups()),
+                   "the item stands on the open menu", (item.extents(), self.desktop.popups()))
+        self.desktop.click(x + w // 2, y + h // 2)
+        # Iron's simple substance is offered.
+        self.calculator_opened("Fe", "a click on the item opens the calculator")
+        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
+                          "the calculator in place of the table window")
+        self.read_working(lambda lines: "M(Fe) = 56 g/mol" in lines,
+                          "iron's simple substance is worked out")
+
+        self.click_control(CALCULATOR, layout.BACK)
+        self.opened(TABLE, "the back button returns to the table window")
+        self.check_states({TABLE: "shown"}, "the calculator gone, the table window shown")
+        self.check(self.shows_element(IRON), "the table window still shows iron",
+                   self.shown_element())
+
+    def test_ctrl_m_typing_and_escape(self):
+        self.open_table_at_iron()
+        self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.calculator_opened("Fe", "Ctrl+M opens the calculator")
+        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
+                          "the calculator in place of the table window")
+        # The offered formula is selected: what is typed replaces it.
+        self.type_formula("H2SO4")
+        self.read_working(SULFURIC_ACID, "H2SO4 typed")
+        self.check(wait_for(lambda: self.calculator_node().find(name="H₂SO₄", role="label"), 5),
+                   "the formula is shown back with real subscripts")
+        self.working_drawn(SULFURIC_ACID, "calculator-h2so4")
+
+        self.keys("Escape", opens=TABLE)
+        self.check_states({TABLE: "shown"}, "Escape leaves the calculator for the table window")
+        self.check(self.shows_element(IRON), "the table window still shows iron",
+                   self.shown_element())
+        # Opened again, it starts afresh with iron's formula offered.
+        self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.calculator_opened("Fe", "Ctrl+M opens the calculator again")
+
+
+class Working(CalculatorCase):
+    def clipboard(self):
+        return run("xclip", "-o", "-selection", "clipboard", check=False, env=self.desktop.env)
+
+    def test_a_bad_formula_says_where_and_works_out_nothing(self):
+        self.start("--formula", "", first=CALCULATOR)
+        self.ready(CALCULATOR, control=FORMULA)
+        self.read_working([], "the calculator opened empty")
+        self.type_formula("co")
+        message = self.message_node(CASE_MESSAGE)
+        self.check(message, f"a screen reader reads the message '{CASE_MESSAGE}'",
+                   sorted(i.name for i in self.calculator_node().walk() if i.role == "label"))
+        self.read_working([], "nothing is worked out from 'co'")
+        self.check(self.formula_text() == "co", "the field keeps what was typed",
+                   self.formula_text())
+        # On the screen: the message on its maroon ground, the working blank.
+        working = self.working_node().extents()
+        x, y, w, h = working
+        inner = (x + 6, y + 6, w - 12, h - 12)
+
+        def shown(shot):
+            return MAROON in colours_in(shot, message.extents(), 2) and \
+                colours_in(shot, inner, 3) == {BLUE}
+        shot = self.screen_until("calculator-co", shown)
+        self.check(MAROON in colours_in(shot, message.extents(), 2),
+                   "the message stands on maroon", sorted(colours_in(shot, message.extents(), 4))[:6])
+        self.check(colours_in(shot, inner, 3) == {BLUE}, "the working shows nothing, plain blue",
+                   sorted(colours_in(shot, inner, 3))[:6])
+
+        # Mended, the message goes and the working comes.
+        self.keys("BackSpace", "BackSpace")
+        self.type_formula("CO")
+        self.read_working(lambda lines: lines[:2] == [
+            "Mr(CO) = Ar(C) + Ar(O) = 12 + 16 = 28", "M(CO) = 28 g/mol"], "CO typed")
+        self.check(wait_for(lambda: not self.calculator_node().find(
+            name=lambda n: n.startswith("Formulas "), role="label"), 5),
+            "the message is gone")
+
+    def test_ctrl_c_puts_the_working_on_the_clipboard(self):
+        self.start("--formula", "", first=CALCULATOR)
+        self.type_formula("H2SO4")
+        lines = self.read_working(SULFURIC_ACID, "H2SO4 typed")
+        self.keys("ctrl+c")
+        want = "\n".join(lines) + "\n"
+        copied = wait_for(lambda: self.clipboard() == want, 5)
+        self.check(copied, "Ctrl+C puts the whole working on the clipboard, a line each, "
+                   "with its subscripts", self.clipboard())
+        # With a selection in the field, only the selection.
+        self.keys("shift+Home")
+        self.keys("ctrl+c")
+        self.check(wait_for(lambda: self.clipboard() == "H2SO4", 5),
+                   "with the field's text selected, Ctrl+C copies only it", self.clipboard())
+
+    def test_the_command_line_opens_it_over_the_table_window(self):
+        for args in (("--formula", "CuSO4·5H2O"), ("--formula=CuSO4*5H2O",)):
+            with self.subTest(args=args):
+                self.start(*args, first=CALCULATOR)
+                typed = args[-1].split("=", 1)[-1]
+                self.calculator_opened(typed, " ".join(args))
+                self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
+                                  "the calculator shown, the table window kept behind it")
+                self.read_working(BLUE_VITRIOL, f"{typed} from the command line")
+                self.keys("Escape", opens=TABLE)
+                self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+
+
+class FromSolubility(CalculatorCase):
+    def open_solubility(self):
+        self.start()
+        self.click_control(START, layout.START_ENTRIES["VSU"][0])
+        self.opened(SOLUBILITY, "VSU opens the solubility table")
+        self.desktop.park_pointer()
+
+    def test_a_focused_cell_by_keys_and_back(self):
+        self.open_solubility()
+        self.keys("Down", "Down", "Down", "Down", "Right", "Right", "Right", "Right",
+                  into=SOLUBILITY)
+        self.ready(SOLUBILITY, control=AG_BR)
+        self.keys("ctrl+m", opens=CALCULATOR)
+        self.calculator_opened("AgBr", "Ctrl+M on the AgBr cell opens the calculator")
+        self.check_states({CALCULATOR: "shown", SOLUBILITY: "hidden"},
+                          "the calculator in place of the solubility table")
+        self.read_working(lambda lines: lines[:2] == SILVER_BROMIDE, "AgBr worked out")
+        self.keys("Escape", opens=SOLUBILITY)
+        self.check_states({SOLUBILITY: "shown"}, "Escape returns to the solubility table")
+        self.ready(SOLUBILITY, control=AG_BR)
+
+    def test_a_pointed_cell_and_back_by_the_button(self):
+        self.open_solubility()
+        cell = self.aim(SOLUBILITY, lambda name: name.startswith(FE3_SO4), role=None)
+        self.desktop.move(*centre(cell))
+        self.keys("ctrl+m", into=SOLUBILITY, opens=CALCULATOR)
+        self.calculator_opened("Fe2(SO4)3", "Ctrl+M on the pointed cell opens the calculator")
+        self.read_working(lambda lines: len(lines) > 2 and lines[0].startswith("Mr(Fe₂(SO₄)₃) = ")
+                          and lines[0].endswith(" = 400") and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
+                          "Fe₂(SO₄)₃ worked out")
+        self.click_control(CALCULATOR, layout.BACK)
+        self.opened(SOLUBILITY, "the back button returns to the solubility table")
+        self.check_states({SOLUBILITY: "shown"}, "the calculator gone")
+
+
+class Zoomed(CalculatorCase):
+    screen = (1920, 1080)
+
+    def test_opened_at_200_percent(self):
+        self.start("--zoom", "200", "Fe", first=TABLE)
+        self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.calculator_opened("Fe", "Ctrl+M opens the calculator at 200 %")
+        window = self.handbook.window(CALCULATOR)
+        width, height = layout.design_size("Form13")
+        want = (2 * width, 2 * height)
+        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
+                        5) or window.client_rect()
+        self.check(rect[2:] == want, f"the calculator is {want[0]} × {want[1]} pixels", rect)
+        frame = window.frame_rect()
+        self.check(frame[0] >= 0 and frame[1] >= 0 and frame[0] + frame[2] <= self.screen[0]
+                   and frame[1] + frame[3] <= self.screen[1], "and whole on the screen", frame)
+
+        self.type_formula("CuSO4*5H2O")
+        self.read_working(BLUE_VITRIOL, "CuSO4*5H2O typed at 200 %")
+        # Every line whole inside the working, with no scrolling: the
+        # items stand within the list, one under another.
+        node = self.working_node()
+        box = node.extents()
+        lines = [line.extents() for line in node.children()]
+        bx, by, bw, bh = box
+        self.check(all(bx <= x and x + w <= bx + bw and by <= y and y + h <= by + bh
+                       for x, y, w, h in lines),
+                   "every line of the working inside its box, none scrolled away",
+                   (box, lines))
+        shot = self.working_drawn(BLUE_VITRIOL, "calculator-200")
+        # The longest line's ink ends inside the box, clear of its edge.
+        longest = max(range(len(lines)), key=lambda n: len(BLUE_VITRIOL[n]))
+        x, y, w, h = lines[longest]
+        ink = [i for i in range(x, bx + bw) if any(near(shot.getpixel((i, j)), YELLOW)
+                                                    for j in range(y, y + h))]
+        self.check(ink and ink[-1] < bx + bw - 4,
+                   f"the longest line, '{BLUE_VITRIOL[longest]}', ends inside the box",
+                   (ink[-1:] if ink else None, bx + bw))
+
+
+if __name__ == "__main__":
+    harness.main()
