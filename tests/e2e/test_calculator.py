@@ -52,6 +52,18 @@ def near(colour, wanted, tolerance=60):
     return sum(abs(a - b) for a, b in zip(colour, wanted)) <= tolerance
 
 
+def contrast(a, b):
+    """The contrast ratio of two colours, as WCAG reckons it."""
+    def luminance(rgb):
+        def linear(channel):
+            v = channel / 255
+            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        r, g, b = (linear(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
 def colours_in(shot, rect, step=1):
     x, y, w, h = rect
     return {shot.getpixel((i, j)) for i in range(x, x + w, step) for j in range(y, y + h, step)
@@ -277,6 +289,104 @@ class Working(CalculatorCase):
                 self.read_working(BLUE_VITRIOL, f"{typed} from the command line")
                 self.keys("Escape", opens=TABLE)
                 self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+
+
+class ExactMasses(CalculatorCase):
+    screen = (1920, 1080)
+    BOX = "Precīzas atommasas"
+
+    def indicator(self, shot, box):
+        """(x, y, width, height) of the check box's white face: the first
+        white run along the middle row of the box from its left, and the
+        white run down through the middle of that."""
+        x, y, w, h = box
+        white = (255, 255, 255)
+
+        def run_from(points):
+            run = []
+            for point in points:
+                if shot.getpixel(point) == white:
+                    run.append(point)
+                elif run:
+                    break
+            return run
+        row = run_from((i, y + h // 2) for i in range(x, x + w))
+        if not row:
+            return None
+        middle = row[len(row) // 2][0]
+        column = [p for p in run_from((middle, j) for j in range(y + h // 2, y - 1, -1))] + \
+            run_from((middle, j) for j in range(y + h // 2, y + h))[1:]
+        top = min(p[1] for p in column)
+        return row[0][0], top, len(row), len(column)
+
+    def face(self, name):
+        box = self.aim(CALCULATOR, self.BOX, role="check box")
+        shot = self.screen_until(name, lambda s: self.indicator(s, box))
+        face = self.indicator(shot, box)
+        self.check(face, "the check box shows its white face", box)
+        return face
+
+    def exact_by_click(self, face, exact, what):
+        self.desktop.click(*centre(face))
+        mass = "M(H₂SO₄) = 98,08 g/mol" if exact else "M(H₂SO₄) = 98 g/mol"
+        self.read_working(lambda lines: mass in lines, what)
+
+    def zoom_to(self, window, percent, keys):
+        self.keys(*keys, into=CALCULATOR)
+        width, height = layout.design_size("Form13")
+        want = (width * percent // 100, height * percent // 100)
+        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
+                        5) or window.client_rect()
+        self.check(rect[2:] == want, f"{' '.join(keys)} make the calculator {percent} %", rect)
+
+    def open_on_sulfuric_acid(self):
+        self.start("--formula", "H2SO4", first=CALCULATOR)
+        self.read_working(SULFURIC_ACID, "H2SO4 from the command line, school masses")
+        return self.handbook.window(CALCULATOR)
+
+    def test_exact_masses_by_a_click_and_alt_p_at_100_and_200_percent(self):
+        window = self.open_on_sulfuric_acid()
+        design = self.face("exact-box-100")
+        self.exact_by_click(design, True, "a click on the box gives the exact masses")
+        self.keys("alt+p")
+        self.read_working(SULFURIC_ACID, "Alt+P gives the school masses again")
+        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        self.read_working(SULFURIC_ACID, "the working kept at 200 %")
+        box = self.aim(CALCULATOR, self.BOX, role="check box")
+        # The box at the left of its caption, halfway down.
+        self.desktop.click(box[0] + box[3] // 2, box[1] + box[3] // 2)
+        self.read_working(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines,
+                          "a click on the zoomed box gives the exact masses")
+        self.zoom_to(window, 100, ["ctrl+0"])
+        self.keys("alt+p")
+        self.read_working(SULFURIC_ACID, "Alt+P at 100 % gives the school masses again")
+
+    def test_the_box_shows_its_tick(self):
+        """The tick of the exact masses' box stands out on its white face,
+        as the design's classic check box draws it in black."""
+        self.open_on_sulfuric_acid()
+        face = self.face("exact-box-unticked")
+        self.exact_by_click(face, True, "a click on the box gives the exact masses")
+        self.desktop.park_pointer()
+        x, y, w, h = face
+
+        def ink(shot):
+            return [c for c in colours_in(shot, face) if contrast(c, (255, 255, 255)) >= 3]
+        shot = self.screen_until("exact-box-ticked", ink)
+        self.check(ink(shot), "the tick in a colour that stands out on white (contrast 3:1 "
+                   "or more)", sorted(colours_in(shot, face))[:8])
+
+    def test_the_box_grows_with_the_zoom(self):
+        """At 200 % the box is twice its size at 100 %, as every other control."""
+        window = self.open_on_sulfuric_acid()
+        # Measured while the formula field holds the focus: the focus ring
+        # of the box would cover part of its face.
+        design = self.face("exact-box-100")
+        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        zoomed = self.face("exact-box-200")
+        self.check(all(2 * a - 1 <= b <= 2 * a + 1 for a, b in zip(design[2:], zoomed[2:])),
+                   f"at 200 % the box's white face is twice its {design[2]} × {design[3]} "
+                   "pixels at 100 %", zoomed[2:])
 
 
 class FromSolubility(CalculatorCase):
