@@ -27,7 +27,6 @@ int main(int argc, char *argv[]) {
     auto *formula = window->findChild<QLineEdit *>(QStringLiteral("txtFormula"));
     auto *mass = window->findChild<QLineEdit *>(QStringLiteral("txtMass"));
     auto *working = window->findChild<calculator::WorkingView *>(QStringLiteral("working"));
-    auto *shown = window->findChild<QLabel *>(QStringLiteral("lblFormulaShown"));
     mass->setText(QStringLiteral("49"));
     QTest::keyClick(mass, Qt::Key_Backspace); // typed into, so the amounts are worked too
     QTest::keyClick(mass, Qt::Key_9);
@@ -47,13 +46,13 @@ int main(int argc, char *argv[]) {
     bool flip = false;
     const auto recomputeAndPaint = [&] {
         formula->setText((flip = !flip) ? other : longest);
-        // What a key press repaints: the formula shown, the fields and the
-        // working, each painted in full.
-        shown->repaint();
-        for (QLineEdit *field : window->findChildren<QLineEdit *>())
-            field->repaint();
-        working->viewport()->repaint();
+        // The repaint the key press asked for, as the event loop makes it:
+        // what changed, painted in one pass and put on the screen.
+        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     };
+    bench::report(
+        "  of which recomputed, no painting",
+        bench::measure(300, {}, [&] { formula->setText((flip = !flip) ? other : longest); }), 1.0);
     for (int zoom : {100, 200}) {
         Zoom::instance().setPercent(zoom);
         QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "calculator/calculator_window.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/simple_substances.h"
+#include "chemistry/formula.h"
 #include "shell/design_button.h"
 #include "shell/zoom.h"
 #include "solubility/solubility_data.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -663,6 +665,41 @@ private slots:
                              qPrintable(
                                  QStringLiteral("%1 at %2 %").arg(child->objectName()).arg(step)));
             QCOMPARE(workingRead().size(), 9);
+        }
+    }
+
+    // Whatever is typed into the formula and an amount field, the window is
+    // told either what to show or what is wrong, never both, never nothing.
+    void anyInputGetsAnAnswer() {
+        QRandomGenerator random(20261213);
+        const QStringList pieces{"H", "He", "Co",  "CO",   "co", "(",   ")",    "[",
+                                 "]", "2",  "0",   "12",   "·",  "*",   ".",    "^2-",
+                                 "+", "₂",  "²⁻",  " ",    "Xy", "SO4", "5H2O", "e",
+                                 "-", ",",  "10^", "🙂", "\t", "9999"};
+        for (int round = 0; round < 20000; ++round) {
+            std::string formula, typed;
+            for (int n = int(random.bounded(8u)); n > 0; --n)
+                formula += pieces[int(random.bounded(quint32(pieces.size())))].toStdString();
+            for (int n = int(random.bounded(5u)); n > 0; --n)
+                typed += pieces[int(random.bounded(quint32(pieces.size())))].toStdString();
+            calculator::CalculationInput input{formula,
+                                               random.bounded(2u) ? calculator::MassSet::Exact
+                                                                  : calculator::MassSet::School,
+                                               calculator::kQuantities[random.bounded(4u)], typed};
+            const calculator::Calculation result = calculator::calculate(input);
+            const QString what = QString::fromStdString("'" + formula + "', '" + typed + "'");
+            const bool formulaRead = !result.shownFormula.empty();
+            QVERIFY2(formulaRead == !result.lines.empty(), qPrintable(what));
+            if (!formulaRead)
+                QVERIFY2(!result.message.empty() || chemistry::readFormula(formula).error.kind ==
+                                                        chemistry::FormulaErrorKind::Empty,
+                         qPrintable(what));
+            // Worked-out amounts only with no message.
+            int filled = 0;
+            for (const std::string &amount : result.amounts)
+                filled += !amount.empty();
+            if (!result.message.empty())
+                QVERIFY2(filled <= 1, qPrintable(what));
         }
     }
 

@@ -38,7 +38,7 @@ StartRequest readCommandLine(const QStringList &arguments, QTextStream &out, QTe
     parser.setApplicationDescription(
         QStringLiteral("Ķīmijas rokasgrāmata skolēniem un skolotājiem: ķīmisko elementu\n"
                        "periodiskā tabula, metālu un nemetālu rindas, skābju aktivitātes\n"
-                       "rinda un šķīdības tabula."));
+                       "rinda, šķīdības tabula un aprēķini pēc formulas."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Parāda šo palīdzību un beidz darbu."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

@@ -7,10 +7,9 @@
 #include "shell/design_button.h"
 #include "shell/design_palette.h"
 #include "shell/page_print.h"
-#include "shell/zoom.h"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -83,6 +82,8 @@ QString qs(const std::string &text) {
 QLineEdit *makeField(QWidget *parent, const char *name, const Twips &place) {
     auto *field = new QLineEdit(parent);
     field->setObjectName(QString::fromLatin1(name));
+    // The field paints every pixel itself; the photograph behind need not.
+    field->setAttribute(Qt::WA_OpaquePaintEvent);
     field->setGeometry(place.toPixels());
     field->setFont(designFont(kFieldFont));
     QPalette colours = field->palette();

@@ -41,12 +41,47 @@ void drawRaisedEdge(QPainter &painter, const QRect &r, int line) {
     drawFrame(painter, r.adjusted(line, line, -line, -line), palette::kFace, palette::kShadow,
               line);
 }
+// The classic check box at a zoom: the sunken edge, the field's colour and
+// the tick, all grown with it.
+void drawZoomedCheckBox(QPainter &painter, const QStyleOption &option, qreal zoom) {
+    const int line = zoomedLine(1, zoom);
+    const QRect box = option.rect;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    painter.fillRect(box, option.palette.brush(enabled ? QPalette::Base : QPalette::Button));
+    drawSunkenEdge(painter, box, line);
+    if (!(option.state & (QStyle::State_On | QStyle::State_NoChange)))
+        return;
+    const QRectF inside = QRectF(box).adjusted(2 * line, 2 * line, -2 * line, -2 * line);
+    const QPointF tick[] = {
+        {inside.left() + inside.width() * 0.2, inside.top() + inside.height() * 0.5},
+        {inside.left() + inside.width() * 0.42, inside.top() + inside.height() * 0.72},
+        {inside.left() + inside.width() * 0.8, inside.top() + inside.height() * 0.28},
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::kBlack, 2.0 * line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPolyline(tick, 3);
+    painter.restore();
+}
+
 } // namespace
+
+int DesignStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                             const QWidget *widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+        return zoomed(base, zoomFor(widget));
+    return base;
+}
 
 DesignStyle::DesignStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 void DesignStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                 QPainter *painter, const QWidget *widget) const {
+    if (element == PE_IndicatorCheckBox && zoomFor(widget) != 1.0) {
+        drawZoomedCheckBox(*painter, *option, zoomFor(widget));
+        return;
+    }
     if (element != PE_DesignEdge) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

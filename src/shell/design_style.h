@@ -27,8 +27,12 @@ public:
 
     DesignStyle();
 
+    // A check box of a zoomed window gets its box and tick at the zoom; at
+    // 100 % and outside the handbook's windows it is the base style's.
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override;
