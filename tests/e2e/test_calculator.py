@@ -42,7 +42,8 @@ SILVER_BROMIDE = [
     "Mr(AgBr) = Ar(Ag) + Ar(Br) = 108 + 80 = 188",
     "M(AgBr) = 188 g/mol",
 ]
-CASE_MESSAGE = "Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. Varbūt Co vai CO?"
+CASE_MESSAGE = ("Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. "
+                "Varbūt Co vai CO?")
 
 AG_BR = "Ag + un Br -: nešķīstoša viela (< 0,001 g / 100 g ūdens)"
 FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
@@ -68,6 +69,33 @@ def colours_in(shot, rect, step=1):
     x, y, w, h = rect
     return {shot.getpixel((i, j)) for i in range(x, x + w, step) for j in range(y, y + h, step)
             if 0 <= i < shot.width and 0 <= j < shot.height}
+
+
+class NameChanges:
+    """The new names a screen reader is told of while this listens: how a
+    message that comes up away from the focus is said at once."""
+
+    EVENT = "object:property-change:accessible-name"
+
+    def __init__(self):
+        import pyatspi
+        self.heard = []
+        self._listener = self._hear
+        pyatspi.Registry.registerEventListener(self._listener, self.EVENT)
+
+    def _hear(self, event):
+        try:
+            self.heard.append(event.source.name)
+        except Exception:
+            pass
+
+    def said(self, text):
+        harness.pump_accessibility_events()
+        return text in self.heard
+
+    def close(self):
+        import pyatspi
+        pyatspi.Registry.deregisterEventListener(self._listener, self.EVENT)
 
 
 class CalculatorCase(HandbookCase):
@@ -101,13 +129,19 @@ class CalculatorCase(HandbookCase):
                 return None
             return seen if (lines(seen) if callable(lines) else seen == lines) else None
         seen = wait_for(look, timeout, 0.1)
-        self.check(seen is not None, f"{what}: the working reads {lines if not callable(lines) else ''}"
-                   .rstrip(), self.working())
+        wanted = "" if callable(lines) else f" {lines}"
+        self.check(seen is not None, f"{what}: the working reads as it should{wanted}",
+                   self.working())
         return seen
 
-    def formula_field(self):
+    def in_calculator(self, name, role):
+        """The shown control of the calculator with that name (a text, or a
+        test of the name) and role, or None."""
         window = self.calculator_node()
-        return window.find(name=FORMULA, role="text") if window else None
+        return window.find(name=name, role=role, showing=True) if window else None
+
+    def formula_field(self):
+        return self.in_calculator(FORMULA, "text")
 
     def formula_text(self):
         field = self.formula_field()
@@ -136,8 +170,8 @@ class CalculatorCase(HandbookCase):
         self.check(self.shows_element(IRON), "the table window shows iron", self.shown_element())
 
     def calculator_opened(self, formula, what):
-        """After what opened the calculator: it is shown, the window it came
-        from hidden, the formula field holds formula and has the focus."""
+        """After what opened the calculator: it is shown and has the
+        keyboard, and its formula field holds formula and the focus."""
         self.opened(CALCULATOR, what)
         self.ready(CALCULATOR, control=FORMULA)
         seen = wait_for(lambda: self.formula_text() == formula and formula, 5)
@@ -212,7 +246,7 @@ class Opening(CalculatorCase):
         # The offered formula is selected: what is typed replaces it.
         self.type_formula("H2SO4")
         self.read_working(SULFURIC_ACID, "H2SO4 typed")
-        self.check(wait_for(lambda: self.calculator_node().find(name="H₂SO₄", role="label"), 5),
+        self.check(wait_for(lambda: self.in_calculator("H₂SO₄", "label"), 5),
                    "the formula is shown back with real subscripts")
         self.working_drawn(SULFURIC_ACID, "calculator-h2so4")
 
@@ -233,7 +267,11 @@ class Working(CalculatorCase):
         self.start("--formula", "", first=CALCULATOR)
         self.ready(CALCULATOR, control=FORMULA)
         self.read_working([], "the calculator opened empty")
+        names = NameChanges()
+        self.addCleanup(names.close)
         self.type_formula("co")
+        self.check(wait_for(lambda: names.said(CASE_MESSAGE), 5),
+                   "a screen reader is told the message as it comes up", names.heard)
         message = self.message_node(CASE_MESSAGE)
         self.check(message, f"a screen reader reads the message '{CASE_MESSAGE}'",
                    sorted(i.name for i in self.calculator_node().walk() if i.role == "label"))
@@ -250,7 +288,8 @@ class Working(CalculatorCase):
                 colours_in(shot, inner, 3) == {BLUE}
         shot = self.screen_until("calculator-co", shown)
         self.check(MAROON in colours_in(shot, message.extents(), 2),
-                   "the message stands on maroon", sorted(colours_in(shot, message.extents(), 4))[:6])
+                   "the message stands on maroon",
+                   sorted(colours_in(shot, message.extents(), 4))[:6])
         self.check(colours_in(shot, inner, 3) == {BLUE}, "the working shows nothing, plain blue",
                    sorted(colours_in(shot, inner, 3))[:6])
 
@@ -259,9 +298,8 @@ class Working(CalculatorCase):
         self.type_formula("CO")
         self.read_working(lambda lines: lines[:2] == [
             "Mr(CO) = Ar(C) + Ar(O) = 12 + 16 = 28", "M(CO) = 28 g/mol"], "CO typed")
-        self.check(wait_for(lambda: not self.calculator_node().find(
-            name=lambda n: n.startswith("Formulas "), role="label"), 5),
-            "the message is gone")
+        self.check(wait_for(lambda: self.calculator_node() and not self.in_calculator(
+            lambda name: name.startswith("Formulas "), "label"), 5), "the message is gone")
 
     def test_ctrl_c_puts_the_working_on_the_clipboard(self):
         self.start("--formula", "", first=CALCULATOR)
@@ -326,10 +364,10 @@ class ExactMasses(CalculatorCase):
         self.check(face, "the check box shows its white face", box)
         return face
 
-    def exact_by_click(self, face, exact, what):
-        self.desktop.click(*centre(face))
-        mass = "M(H₂SO₄) = 98,08 g/mol" if exact else "M(H₂SO₄) = 98 g/mol"
-        self.read_working(lambda lines: mass in lines, what)
+    def exact_by_click(self, point, what):
+        """Clicks the box at point, and waits for the exact molar mass."""
+        self.desktop.click(*point)
+        self.read_working(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines, what)
 
     def zoom_to(self, window, percent, keys):
         self.keys(*keys, into=CALCULATOR)
@@ -347,16 +385,15 @@ class ExactMasses(CalculatorCase):
     def test_exact_masses_by_a_click_and_alt_p_at_100_and_200_percent(self):
         window = self.open_on_sulfuric_acid()
         design = self.face("exact-box-100")
-        self.exact_by_click(design, True, "a click on the box gives the exact masses")
+        self.exact_by_click(centre(design), "a click on the box gives the exact masses")
         self.keys("alt+p")
         self.read_working(SULFURIC_ACID, "Alt+P gives the school masses again")
         self.zoom_to(window, 200, ["ctrl+plus"] * 4)
         self.read_working(SULFURIC_ACID, "the working kept at 200 %")
         box = self.aim(CALCULATOR, self.BOX, role="check box")
         # The box at the left of its caption, halfway down.
-        self.desktop.click(box[0] + box[3] // 2, box[1] + box[3] // 2)
-        self.read_working(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines,
-                          "a click on the zoomed box gives the exact masses")
+        self.exact_by_click((box[0] + box[3] // 2, box[1] + box[3] // 2),
+                            "a click on the zoomed box gives the exact masses")
         self.zoom_to(window, 100, ["ctrl+0"])
         self.keys("alt+p")
         self.read_working(SULFURIC_ACID, "Alt+P at 100 % gives the school masses again")
@@ -366,9 +403,8 @@ class ExactMasses(CalculatorCase):
         as the design's classic check box draws it in black."""
         self.open_on_sulfuric_acid()
         face = self.face("exact-box-unticked")
-        self.exact_by_click(face, True, "a click on the box gives the exact masses")
+        self.exact_by_click(centre(face), "a click on the box gives the exact masses")
         self.desktop.park_pointer()
-        x, y, w, h = face
 
         def ink(shot):
             return [c for c in colours_in(shot, face) if contrast(c, (255, 255, 255)) >= 3]
@@ -416,8 +452,10 @@ class FromSolubility(CalculatorCase):
         self.desktop.move(*centre(cell))
         self.keys("ctrl+m", into=SOLUBILITY, opens=CALCULATOR)
         self.calculator_opened("Fe2(SO4)3", "Ctrl+M on the pointed cell opens the calculator")
-        self.read_working(lambda lines: len(lines) > 2 and lines[0].startswith("Mr(Fe₂(SO₄)₃) = ")
-                          and lines[0].endswith(" = 400") and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
+        self.read_working(lambda lines: len(lines) > 2
+                          and lines[0].startswith("Mr(Fe₂(SO₄)₃) = ")
+                          and lines[0].endswith(" = 400")
+                          and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
                           "Fe₂(SO₄)₃ worked out")
         self.click_control(CALCULATOR, layout.BACK)
         self.opened(SOLUBILITY, "the back button returns to the solubility table")
