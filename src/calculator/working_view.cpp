@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <cmath>
+
 namespace vielnis::calculator {
 
 namespace {
@@ -133,6 +135,15 @@ void WorkingView::setLines(const QStringList &lines) {
     if (qsizetype(m_items.size()) > lines.size())
         m_items.resize(std::size_t(lines.size()));
     m_lines = lines;
+    // Only the lines that changed are laid out again.
+    m_laidOut.resize(std::size_t(lines.size()));
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        if (n >= before.size() || before.at(n) != lines.at(n)) {
+            QStaticText &line = m_laidOut[std::size_t(n)];
+            line.setTextFormat(Qt::PlainText);
+            line.setText(lines.at(n));
+            line.prepare(QTransform(), font());
+        }
     updateScrollBars();
     viewport()->update();
     if (!QAccessible::isActive())
@@ -179,12 +190,17 @@ QRect WorkingView::lineRect(int n) const {
                  metrics.lineSpacing());
 }
 
+void WorkingView::prepareLines(qsizetype from) {
+    for (std::size_t n = std::size_t(from); n < m_laidOut.size(); ++n)
+        m_laidOut[n].prepare(QTransform(), font());
+}
+
 void WorkingView::updateScrollBars() {
     const QFontMetrics metrics(font());
     const int pad = padding();
     int widest = 0;
-    for (const QString &line : m_lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QStaticText &line : m_laidOut)
+        widest = std::max(widest, int(std::ceil(line.size().width())));
     const QSize content(widest + 2 * pad, int(m_lines.size()) * metrics.lineSpacing() + 2 * pad);
     const QSize room = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, content.width() - room.width()));
@@ -208,7 +224,7 @@ void WorkingView::paintEvent(QPaintEvent *event) {
         const QRect line = lineRect(n);
         if (line.top() > event->rect().bottom())
             break;
-        painter.drawText(line.left(), line.top() + metrics.ascent(), m_lines.at(n));
+        painter.drawStaticText(line.topLeft(), m_laidOut[std::size_t(n)]);
     }
 }
 
@@ -220,6 +236,7 @@ void WorkingView::resizeEvent(QResizeEvent *event) {
 void WorkingView::changeEvent(QEvent *event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        prepareLines(0);
         updateScrollBars();
         viewport()->update();
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QStaticText>
 #include <QStringList>
 #include <vector>
 
@@ -35,8 +36,12 @@ protected:
 private:
     int padding() const;
     void updateScrollBars();
+    // Lays out the lines anew in the view's font.
+    void prepareLines(qsizetype from);
 
     QStringList m_lines;
+    // Each line laid out once, for its width and its painting.
+    std::vector<QStaticText> m_laidOut;
     // The accessible items of the lines so far asked for, by line.
     std::vector<QAccessible::Id> m_items;
 };
