@@ -2,8 +2,16 @@
 by clicks and by Ctrl+M, a formula typed with real keys and its working read
 line by line as a screen reader reads it, a bad formula's message, Ctrl+C on
 the X clipboard, back (the button and Escape) to the window it was opened
-from as it was left, opened at 200 %, started by --formula, and opened on
-the compound of a solubility cell, focused or pointed at."""
+from as it was left, opened at 200 %, started by --formula, opened on the
+compound of a solubility cell, focused or pointed at; a mass typed into its
+field and the amounts worked out from it, a negative one refused; Ctrl+P to
+a PDF file; and the exact masses' box by a click and Alt+P, its tick and
+its size at 200 %."""
+
+import os
+import shutil
+import subprocess
+import tempfile
 
 import harness
 import layout
@@ -42,8 +50,18 @@ SILVER_BROMIDE = [
     "Mr(AgBr) = Ar(Ag) + Ar(Br) = 108 + 80 = 188",
     "M(AgBr) = 188 g/mol",
 ]
-CASE_MESSAGE = ("Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. "
+WRONG_CASE_MESSAGE = ("Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. "
                 "Varbūt Co vai CO?")
+
+# The amount fields, by what a screen reader reads on them.
+MASS, AMOUNT = "masa m, g", "vielas daudzums n, mol"
+PARTICLES, VOLUME = "daļiņu skaits N", "gāzes tilpums V, l"
+FROM_49_GRAMS = [
+    "n = m / M = 49 g / 98 g/mol = 0,5 mol",
+    "N = n · N_A = 0,5 mol · 6,02 · 10²³ mol⁻¹ = 3,01 · 10²³",
+    "V = n · V_m = 0,5 mol · 22,4 l/mol = 11,2 l",
+]
+PRINT_DIALOG = "Drukāt"
 
 AG_BR = "Ag + un Br -: nešķīstoša viela (< 0,001 g / 100 g ūdens)"
 FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
@@ -270,10 +288,10 @@ class Working(CalculatorCase):
         names = NameChanges()
         self.addCleanup(names.close)
         self.type_formula("co")
-        self.check(wait_for(lambda: names.said(CASE_MESSAGE), 5),
+        self.check(wait_for(lambda: names.said(WRONG_CASE_MESSAGE), 5),
                    "a screen reader is told the message as it comes up", names.heard)
-        message = self.message_node(CASE_MESSAGE)
-        self.check(message, f"a screen reader reads the message '{CASE_MESSAGE}'",
+        message = self.message_node(WRONG_CASE_MESSAGE)
+        self.check(message, f"a screen reader reads the message '{WRONG_CASE_MESSAGE}'",
                    sorted(i.name for i in self.calculator_node().walk() if i.role == "label"))
         self.read_working([], "nothing is worked out from 'co'")
         self.check(self.formula_text() == "co", "the field keeps what was typed",
@@ -327,6 +345,73 @@ class Working(CalculatorCase):
                 self.read_working(BLUE_VITRIOL, f"{typed} from the command line")
                 self.keys("Escape", opens=TABLE)
                 self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+
+
+class Amounts(CalculatorCase):
+    def field(self, name):
+        node = self.in_calculator(name, "text")
+        if not node:
+            return None
+        node.node.clear_cache()
+        return node.text()
+
+    def test_a_mass_typed_fills_the_other_fields_and_a_negative_one_is_refused(self):
+        self.start("--formula", "H2SO4", first=CALCULATOR)
+        self.read_working(SULFURIC_ACID, "H2SO4 from the command line")
+        self.keys("alt+m")  # the mass field by its caption's access key
+        self.ready(CALCULATOR, control=MASS)
+        self.desktop.type("49")
+        self.read_working(lambda lines: lines[:5] == SULFURIC_ACID
+                          and lines[5:8] == FROM_49_GRAMS, "49 g of H2SO4 worked out")
+        fields = {name: self.field(name) for name in (MASS, AMOUNT, VOLUME)}
+        self.check(fields == {MASS: "49", AMOUNT: "0,5", VOLUME: "11,2"},
+                   "the mass field keeps 49, the others show 0,5 mol and 11,2 l", fields)
+
+        self.keys("BackSpace", "BackSpace")
+        self.keys("minus", "5")
+        message = self.message_node("Masa m nevar būt negatīva.")
+        self.check(message, "a negative mass is refused with a message a screen reader reads")
+        self.read_working(SULFURIC_ACID, "the amounts' working goes, the formula's stays")
+        self.check(self.field(MASS) == "-5", "the field keeps what was typed", self.field(MASS))
+
+
+class Print(CalculatorCase):
+    def setUp(self):
+        super().setUp()
+        # The print dialog offers to print into the home folder.
+        self.home = tempfile.mkdtemp(prefix="vielnis-home-")
+
+    def tearDown(self):
+        super().tearDown()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def printed(self):
+        """The text of the printed PDF file, once written to its end."""
+        path = os.path.join(self.home, CALCULATOR + ".pdf")
+
+        def text():
+            if not os.path.exists(path) or not os.path.getsize(path):
+                return None
+            result = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True,
+                                    text=True, timeout=10)
+            return result.stdout if result.returncode == 0 else None
+        return wait_for(text, 15, 0.1)
+
+    def test_ctrl_p_prints_the_working_to_a_pdf_file(self):
+        self.start("--formula", "CuSO4·5H2O", env={"HOME": self.home}, first=CALCULATOR)
+        self.read_working(BLUE_VITRIOL, "CuSO4·5H2O from the command line")
+        self.keys("ctrl+p", opens=PRINT_DIALOG)
+        self.keys("Return")  # "Drukāt", to the PDF file the dialog offers
+        text = self.printed()
+        self.check(text is not None, f"a PDF file named after the window in {self.home}",
+                   os.listdir(self.home))
+        self.check(text.count("\f") == 1, "one page", text.count("\f"))
+        flat = " ".join(text.split())
+        self.check(flat.startswith(f"{CALCULATOR} CuSO₄·5H₂O "),
+                   "the page under the window's title, the formula with its subscripts", flat)
+        for line in BLUE_VITRIOL:
+            self.check(line in flat, f"the printed working has '{line}'", flat)
+        self.opened(CALCULATOR, "the calculator is back after printing")
 
 
 class ExactMasses(CalculatorCase):
