@@ -53,12 +53,20 @@ int main(int argc, char *argv[]) {
     bench::report(
         "  of which recomputed, no painting",
         bench::measure(300, {}, [&] { formula->setText((flip = !flip) ? other : longest); }), 1.0);
+    // And the key's work done in full: the lines out of sight laid out
+    // just after the repaint, for the scroll range.
+    const auto recomputePaintAndMeasure = [&] {
+        recomputeAndPaint();
+        QCoreApplication::processEvents();
+    };
     for (int zoom : {100, 200}) {
         Zoom::instance().setPercent(zoom);
         QCoreApplication::processEvents();
-        const QByteArray what =
-            "200-character formula recomputed, painted at " + QByteArray::number(zoom) + " %";
-        bench::report(what.constData(), bench::measure(300, {}, recomputeAndPaint), 1.0);
+        const QByteArray at = QByteArray::number(zoom) + " %";
+        bench::report(("200-character formula recomputed, painted at " + at).constData(),
+                      bench::measure(300, {}, recomputeAndPaint), 1.0);
+        bench::report(("  and the lines out of sight laid out after, " + at).constData(),
+                      bench::measure(300, {}, recomputePaintAndMeasure), 1.0);
     }
     return 0;
 }

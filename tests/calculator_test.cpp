@@ -15,6 +15,7 @@
 #include "solubility/solubility_data.h"
 #include "table/table_window.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -631,9 +633,11 @@ private slots:
     void longFormula() {
         // 200 characters, the most a formula may have: worked out, scrolled.
         openEmpty();
+        const QStringList salts{"K4[Fe(CN)6]", "Ca3(PO4)2", "(NH4)2SO4", "CuCl2",
+                                "MgBr2",       "NaHCO3",    "Ba(NO3)2",  "KMnO4"};
         QString formula;
-        while (formula.size() + 6 <= 200)
-            formula += QStringLiteral("C6H12O");
+        for (int n = 0; formula.size() + 11 <= 200; ++n)
+            formula += salts[n % salts.size()];
         formula += QString(200 - formula.size(), QLatin1Char('H'));
         QApplication::clipboard()->setText(formula);
         field("txtFormula")->setFocus();
@@ -641,6 +645,16 @@ private slots:
         QCOMPARE(field("txtFormula")->text(), formula);
         QCOMPARE(label("lblMessage"), QString());
         QVERIFY(workingRead().size() >= 5);
+        // The working scrolls from the keyboard.
+        auto *working = control<QAbstractScrollArea>("working");
+        working->setFocus();
+        QCOMPARE(working->verticalScrollBar()->value(), 0);
+        QTest::keyClick(working, Qt::Key_PageDown);
+        QVERIFY(working->verticalScrollBar()->value() > 0);
+        QTest::keyClick(working, Qt::Key_Down);
+        QTest::keyClick(working, Qt::Key_Up);
+        QTest::keyClick(working, Qt::Key_PageUp);
+        QCOMPARE(working->verticalScrollBar()->value(), 0);
         // One more character is too many: the field takes no more.
         QTest::keyClick(field("txtFormula"), Qt::Key_H);
         QCOMPARE(field("txtFormula")->text().size(), 200);

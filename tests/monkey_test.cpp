@@ -166,6 +166,7 @@ class MonkeyTest : public QObject {
                 {Qt::Key_Left, Qt::NoModifier, "Left"},
                 {Qt::Key_K, Qt::AltModifier, "Alt+K"},
                 {Qt::Key_Z, Qt::AltModifier, "Alt+Z"},
+                {Qt::Key_A, Qt::AltModifier, "Alt+A"},
                 {Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q"},
                 {Qt::Key_M, Qt::ControlModifier, "Ctrl+M"},
                 {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},

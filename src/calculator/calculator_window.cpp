@@ -9,9 +9,9 @@
 #include "shell/page_print.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +167,7 @@ void CalculatorWindow::buildControls() {
 
     m_message = makeLabel(client(), {"lblMessage", "", kMessagePlace, kCaptionFont, kYellow,
                                      Qt::AlignLeft | Qt::AlignVCenter, true});
+    m_message->setMargin(3); // the text off the edge of its fill
     QPalette alarm = m_message->palette();
     alarm.setColor(QPalette::Window, palette::kMaroon);
     m_message->setPalette(alarm);

@@ -97,7 +97,11 @@ private:
 
 } // namespace
 
-WorkingView::WorkingView(QWidget *parent) : QAbstractScrollArea(parent) {
+WorkingView::WorkingView(QWidget *parent)
+    : QAbstractScrollArea(parent), m_measuring(new QTimer(this)) {
+    m_measuring->setSingleShot(true);
+    m_measuring->setInterval(0);
+    connect(m_measuring, &QTimer::timeout, this, &WorkingView::measureLines);
     useAccessibleInterface<WorkingView, WorkingViewAccessible>();
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -135,15 +139,17 @@ void WorkingView::setLines(const QStringList &lines) {
     if (qsizetype(m_items.size()) > lines.size())
         m_items.resize(std::size_t(lines.size()));
     m_lines = lines;
-    // Only the lines that changed are laid out again.
+    // Only the lines that changed are laid out again: those in sight as
+    // they are painted, the rest once the key's repaint is done.
     m_laidOut.resize(std::size_t(lines.size()));
     for (qsizetype n = 0; n < lines.size(); ++n)
         if (n >= before.size() || before.at(n) != lines.at(n)) {
-            QStaticText &line = m_laidOut[std::size_t(n)];
-            line.setTextFormat(Qt::PlainText);
-            line.setText(lines.at(n));
-            line.prepare(QTransform(), font());
+            LaidOutLine &line = m_laidOut[std::size_t(n)];
+            line.text.setTextFormat(Qt::PlainText);
+            line.text.setText(lines.at(n));
+            line.current = false;
         }
+    m_measuring->start();
     updateScrollBars();
     viewport()->update();
     if (!QAccessible::isActive())
@@ -190,17 +196,28 @@ QRect WorkingView::lineRect(int n) const {
                  metrics.lineSpacing());
 }
 
-void WorkingView::prepareLines(qsizetype from) {
-    for (std::size_t n = std::size_t(from); n < m_laidOut.size(); ++n)
-        m_laidOut[n].prepare(QTransform(), font());
+const QStaticText &WorkingView::laidOut(std::size_t n) {
+    LaidOutLine &line = m_laidOut[n];
+    if (!line.current) {
+        line.text.prepare(QTransform(), font());
+        line.width = int(std::ceil(line.text.size().width()));
+        line.current = true;
+    }
+    return line.text;
+}
+
+void WorkingView::measureLines() {
+    for (std::size_t n = 0; n < m_laidOut.size(); ++n)
+        laidOut(n);
+    updateScrollBars();
 }
 
 void WorkingView::updateScrollBars() {
     const QFontMetrics metrics(font());
     const int pad = padding();
     int widest = 0;
-    for (const QStaticText &line : m_laidOut)
-        widest = std::max(widest, int(std::ceil(line.size().width())));
+    for (const LaidOutLine &line : m_laidOut)
+        widest = std::max(widest, line.width);
     const QSize content(widest + 2 * pad, int(m_lines.size()) * metrics.lineSpacing() + 2 * pad);
     const QSize room = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, content.width() - room.width()));
@@ -224,7 +241,7 @@ void WorkingView::paintEvent(QPaintEvent *event) {
         const QRect line = lineRect(n);
         if (line.top() > event->rect().bottom())
             break;
-        painter.drawStaticText(line.topLeft(), m_laidOut[std::size_t(n)]);
+        painter.drawStaticText(line.topLeft(), laidOut(std::size_t(n)));
     }
 }
 
@@ -236,8 +253,9 @@ void WorkingView::resizeEvent(QResizeEvent *event) {
 void WorkingView::changeEvent(QEvent *event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        prepareLines(0);
-        updateScrollBars();
+        for (LaidOutLine &line : m_laidOut)
+            line.current = false;
+        measureLines();
         viewport()->update();
     }
 }

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QStaticText>
 #include <QStringList>
+#include <QTimer>
 #include <vector>
 
 namespace vielnis::calculator {
@@ -36,12 +37,23 @@ protected:
 private:
     int padding() const;
     void updateScrollBars();
-    // Lays out the lines anew in the view's font.
-    void prepareLines(qsizetype from);
+    // Line n laid out in the view's font, once after each change.
+    const QStaticText &laidOut(std::size_t n);
+    // Every line laid out, for the widest, which the scroll range needs.
+    void measureLines();
 
     QStringList m_lines;
-    // Each line laid out once, for its width and its painting.
-    std::vector<QStaticText> m_laidOut;
+    // Each line laid out once, for its width and its painting: those in
+    // sight as they are painted, the others just after (m_measuring).
+    struct LaidOutLine {
+        QStaticText text;
+        // The width laid out; until a changed line is laid out again, the
+        // width it had before, so the scroll range does not jump meanwhile.
+        int width = 0;
+        bool current = false; // laid out since it changed
+    };
+    std::vector<LaidOutLine> m_laidOut;
+    QTimer *m_measuring;
     // The accessible items of the lines so far asked for, by line.
     std::vector<QAccessible::Id> m_items;
 };

@@ -38,7 +38,8 @@ namespace vielnis {
 // | Enter, Space on a button                 | DesignButton, SymbolLabel                   |
 // | Tab, Shift+Tab                           | Qt's focus chain, as each window orders it  |
 // | the locked picker's keys                 | ModificationPicker                          |
-// | Alt with a menu's letter (Alt+K, Alt+Z)  | the menu bar; a late Alt: MenuAltKey        |
+// | Alt with a menu's letter (Alt+K, Alt+Z,  | the menu bar; a late Alt: MenuAltKey        |
+// | Alt+A)                                   |                                             |
 // | Ctrl+P                                   | the window's print shortcut (page_print)    |
 // | Ctrl+Q                                   | the table window's menu item                |
 // | Ctrl+M                                   | the table window's menu item "Aprēķini pēc  |
