@@ -136,6 +136,11 @@ void CalculatorWindow::buildControls() {
     m_exact->setGeometry(kExactBox.toPixels());
     m_exact->setFont(designFont(kCaptionFont));
     setTextColour(m_exact, kYellow);
+    // The tick is drawn in the text colour on the box's white face: black, as
+    // on every classic check box; only the caption is yellow.
+    QPalette tick = m_exact->palette();
+    tick.setColor(QPalette::Text, palette::kBlack);
+    m_exact->setPalette(tick);
     connect(m_exact, &QCheckBox::toggled, this, &CalculatorWindow::recalculate);
 
     m_shown = makeLabel(client(), {"lblFormulaShown", "", kShownPlace, kShownFont, kYellow,

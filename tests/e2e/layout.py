@@ -121,6 +121,11 @@ class WINDOWS_PLACES:
     GOLD_SYMBOL_POINT = (9900, 1380)  # in the metal series
     AG_BR_CELL = (3360, 2880, 585, 405)  # in the solubility table
 
+    # The calculator (Form13): the box of the working and the band of the
+    # message above it.
+    CALCULATOR_WORKING = (360, 3720, 10530, 3465)
+    CALCULATOR_MESSAGE = (360, 2985, 10530, 660)
+
     @staticmethod
     def oxide_cell(n):
         return (7200 + 360 * (n - 1), 6480, 375, 405)

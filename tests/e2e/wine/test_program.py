@@ -1,7 +1,7 @@
 """vielnis.exe under Wine, used as a person uses it on a Windows computer:
 the start window, the periodic table with the picker and Ctrl+C, the metal
 series, the solubility table's hover frames, a page and its close box,
-Ctrl+Q, and the command line; and what Windows reads from the exe itself
+Ctrl+Q, the command line, and the calculator; and what Windows reads from the exe itself
 (subsystem, imports, icon, version resource, manifest)."""
 
 import glob
@@ -18,7 +18,10 @@ import layout  # noqa: E402
 PLACES = layout.WINDOWS_PLACES  # no accessibility tree under Wine
 TABLE = layout.caption("Form2")
 TABLE_HEIGHT = PLACES.client_height("Form2")
+CALCULATOR = layout.caption("Form13")
+CALCULATOR_HEIGHT = PLACES.client_height("Form13")
 YELLOW, CYAN, RED, BLACK = (255, 255, 0), (0, 255, 255), (255, 0, 0), (0, 0, 0)
+BLUE, MAROON = (0, 0, 255), (128, 0, 0)
 
 
 def colours_in(shot, rect):
@@ -228,6 +231,73 @@ class Program(WineCase):
                        f"after {key} the window stays centred", table.frame_rect())
         text = self.copied_after_ctrl_c("Dzelzs")
         self.check("Elementa nosaukums: Dzelzs" in text, "iron is still shown", text)
+
+    # ---- The calculator ---------------------------------------------------------
+
+    def calculator_area(self, calculator, place):
+        return self.rect_on_screen(calculator, place, CALCULATOR_HEIGHT)
+
+    def test_the_calculator_from_the_command_line_and_back_to_the_table(self):
+        program, calculator = self.start_handbook("--formula", "H2SO4", first=CALCULATOR)
+        self.check(window_titles(self.desktop) == [CALCULATOR],
+                   "only the calculator is shown, the table window behind it",
+                   window_titles(self.desktop))
+        width, height = layout.design_size("Form13")
+        self.check(calculator.client_rect()[2:] == (width, height),
+                   f"the calculator's client is {width} × {height}", calculator.client_rect())
+        working = self.calculator_area(calculator, PLACES.CALCULATOR_WORKING)
+        shot = wait_for(lambda: (lambda s: s if YELLOW in colours_in(s, working) else None)(
+            self.desktop.screenshot("calculator-h2so4")), 5) or \
+            self.desktop.screenshot("calculator-h2so4")
+        self.check({YELLOW, BLUE} <= colours_in(shot, working),
+                   "the working written in yellow on blue")
+        text = self.copied_after_ctrl_c("M(H₂SO₄)")
+        self.check(text.splitlines()[:2] == [
+            "Mr(H₂SO₄) = 2 · Ar(H) + Ar(S) + 4 · Ar(O) = 2 · 1 + 32 + 4 · 16 = 98",
+            "M(H₂SO₄) = 98 g/mol"] and "w(O) = 4 · 16 / 98 · 100 % = 65,3 %" in text,
+                   "Ctrl+C copies the working, subscripts and middle dots intact", text)
+        self.desktop.click(*calculator.centre_of(PLACES.back_button("Form13"), CALCULATOR_HEIGHT))
+        self.window(TABLE)
+        self.check(window_titles(self.desktop) == [TABLE] and program.alive(),
+                   "the back button returns to the table window", window_titles(self.desktop))
+
+    def test_ctrl_m_on_iron_a_bad_formula_and_escape(self):
+        program, table = self.open_table()
+        self.desktop.click(*self.element(table, "Fe"))
+        self.check("Dzelzs" in self.copied_after_ctrl_c("Dzelzs"), "a click on Fe shows iron")
+        self.desktop.park_pointer()  # out of the calculator's screenshots
+        self.desktop.key("ctrl+m")
+        calculator = self.window(CALCULATOR)
+        message = self.calculator_area(calculator, PLACES.CALCULATOR_MESSAGE)
+        working = self.calculator_area(calculator, PLACES.CALCULATOR_WORKING)
+        x, y, w, h = working
+        inner = (x + 6, y + 6, w - 12, h - 12)
+
+        def seen(name, what):
+            shot = wait_for(lambda: (lambda s: s if what(s) else None)(
+                self.desktop.screenshot(name)), 5)
+            return shot or self.desktop.screenshot(name)
+        shot = seen("calculator-iron", lambda s: YELLOW in colours_in(s, inner))
+        self.check(YELLOW in colours_in(shot, inner) and MAROON not in colours_in(shot, message),
+                   "Ctrl+M opens the calculator with iron's working and no message")
+        # Typed over the offered formula, which is selected.
+        self.desktop.type("co")
+        shot = seen("calculator-co", lambda s: MAROON in colours_in(s, message)
+                    and colours_in(s, inner) == {BLUE})
+        self.check(MAROON in colours_in(shot, message), "'co' brings up a message on maroon")
+        self.check(colours_in(shot, inner) == {BLUE}, "and the working shows nothing",
+                   sorted(colours_in(shot, inner))[:6])
+        self.desktop.key("ctrl+a")
+        self.desktop.type("H2SO4")
+        text = self.copied_after_ctrl_c("M(H₂SO₄)")
+        self.check("M(H₂SO₄) = 98 g/mol" in text.splitlines(),
+                   "H2SO4 typed over it is worked out, and Ctrl+C copies the working", text)
+        self.desktop.key("Escape")
+        self.window(TABLE)
+        self.check(window_titles(self.desktop) == [TABLE], "Escape returns to the table window",
+                   window_titles(self.desktop))
+        text = self.copied_after_ctrl_c("Elementa nosaukums")
+        self.check("Elementa nosaukums: Dzelzs" in text, "the table still shows iron", text)
 
     def test_help_and_a_wrong_argument_answer_in_a_message_box(self):
         # The version the message box gives is the one the exe's version

@@ -1,0 +1,591 @@
+"""The calculator on the real desktop: opened from the table window's menu
+by clicks and by Ctrl+M, a formula typed with real keys and its working read
+line by line as a screen reader reads it, a bad formula's message, Ctrl+C on
+the X clipboard, back (the button and Escape) to the window it was opened
+from as it was left, opened at 200 %, started by --formula, opened on the
+compound of a solubility cell, focused or pointed at; a mass typed into its
+field and the amounts worked out from it, a negative one refused; Ctrl+P to
+a PDF file; and the exact masses' box by a click and Alt+P, its tick and
+its size at 200 %."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+import harness
+import layout
+from harness import HandbookCase, centre, run, wait_for
+
+START = harness.caption("Form1")
+TABLE = layout.caption("Form2")
+SOLUBILITY = layout.caption("Form9")
+CALCULATOR = layout.caption("Form13")
+MENU, ITEM = "Aprēķini", "Aprēķini pēc formulas"  # the table window's third menu
+FORMULA = "Formula"  # what a screen reader reads on the formula field
+WORKING = "Aprēķins"  # the working: a list, one item per line
+IRON = "Dzelzs"
+
+BLUE, YELLOW, MAROON = (0, 0, 255), (255, 255, 0), (128, 0, 0)
+
+SULFURIC_ACID = [
+    "Mr(H₂SO₄) = 2 · Ar(H) + Ar(S) + 4 · Ar(O) = 2 · 1 + 32 + 4 · 16 = 98",
+    "M(H₂SO₄) = 98 g/mol",
+    "w(H) = 2 · 1 / 98 · 100 % = 2,0 %",
+    "w(S) = 32 / 98 · 100 % = 32,7 %",
+    "w(O) = 4 · 16 / 98 · 100 % = 65,3 %",
+]
+BLUE_VITRIOL = [
+    "Mr(CuSO₄) = Ar(Cu) + Ar(S) + 4 · Ar(O) = 64 + 32 + 4 · 16 = 160",
+    "Mr(H₂O) = 2 · Ar(H) + Ar(O) = 2 · 1 + 16 = 18",
+    "Mr(CuSO₄·5H₂O) = Mr(CuSO₄) + 5 · Mr(H₂O) = 160 + 5 · 18 = 250",
+    "M(CuSO₄·5H₂O) = 250 g/mol",
+    "w(H₂O) = 5 · 18 / 250 · 100 % = 36,0 %",
+    "w(Cu) = 64 / 250 · 100 % = 25,6 %",
+    "w(S) = 32 / 250 · 100 % = 12,8 %",
+    "w(O) = 9 · 16 / 250 · 100 % = 57,6 %",
+    "w(H) = 10 · 1 / 250 · 100 % = 4,0 %",
+]
+SILVER_BROMIDE = [
+    "Mr(AgBr) = Ar(Ag) + Ar(Br) = 108 + 80 = 188",
+    "M(AgBr) = 188 g/mol",
+]
+WRONG_CASE_MESSAGE = ("Formulas 1. zīmē ir nezināms ķīmiskā elementa simbols „co”. "
+                "Varbūt Co vai CO?")
+
+# The amount fields, by what a screen reader reads on them.
+MASS, AMOUNT = "masa m, g", "vielas daudzums n, mol"
+PARTICLES, VOLUME = "daļiņu skaits N", "gāzes tilpums V, l"
+FROM_49_GRAMS = [
+    "n = m / M = 49 g / 98 g/mol = 0,5 mol",
+    "N = n · N_A = 0,5 mol · 6,02 · 10²³ mol⁻¹ = 3,01 · 10²³",
+    "V = n · V_m = 0,5 mol · 22,4 l/mol = 11,2 l",
+]
+PRINT_DIALOG = "Drukāt"
+
+AG_BR = "Ag + un Br -: nešķīstoša viela (< 0,001 g / 100 g ūdens)"
+FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
+
+
+def near(colour, wanted, tolerance=60):
+    return sum(abs(a - b) for a, b in zip(colour, wanted)) <= tolerance
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours, as WCAG reckons it."""
+    def luminance(rgb):
+        def linear(channel):
+            v = channel / 255
+            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        r, g, b = (linear(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def colours_in(shot, rect, step=1):
+    x, y, w, h = rect
+    return {shot.getpixel((i, j)) for i in range(x, x + w, step) for j in range(y, y + h, step)
+            if 0 <= i < shot.width and 0 <= j < shot.height}
+
+
+class NameChanges:
+    """The new names a screen reader is told of while this listens: how a
+    message that comes up away from the focus is said at once."""
+
+    EVENT = "object:property-change:accessible-name"
+
+    def __init__(self):
+        import pyatspi
+        self.heard = []
+        self._listener = self._hear
+        pyatspi.Registry.registerEventListener(self._listener, self.EVENT)
+
+    def _hear(self, event):
+        try:
+            self.heard.append(event.source.name)
+        except Exception:
+            pass
+
+    def said(self, text):
+        harness.pump_accessibility_events()
+        return text in self.heard
+
+    def close(self):
+        import pyatspi
+        pyatspi.Registry.deregisterEventListener(self._listener, self.EVENT)
+
+
+class CalculatorCase(HandbookCase):
+    # ---- What a screen reader reads ---------------------------------------------
+
+    def calculator_node(self):
+        return self.handbook.accessible_window(CALCULATOR, timeout=1)
+
+    def working_node(self):
+        window = self.calculator_node()
+        if not window:
+            return None
+        node = window.find(name=WORKING, role="list", showing=True)
+        if node:
+            # Read the lines afresh from the program, not as remembered.
+            node.node.clear_cache()
+        return node
+
+    def working(self):
+        """The lines of the working as a screen reader reads them, or None
+        while the calculator is not shown."""
+        node = self.working_node()
+        return [line.name for line in node.children()] if node else None
+
+    def read_working(self, lines, what, timeout=10.0):
+        """Waits until the working reads lines (a list, or a test of the
+        list), and returns it."""
+        def look():
+            seen = self.working()
+            if seen is None:
+                return None
+            return seen if (lines(seen) if callable(lines) else seen == lines) else None
+        seen = wait_for(look, timeout, 0.1)
+        wanted = "" if callable(lines) else f" {lines}"
+        self.check(seen is not None, f"{what}: the working reads as it should{wanted}",
+                   self.working())
+        return seen
+
+    def in_calculator(self, name, role):
+        """The shown control of the calculator with that name (a text, or a
+        test of the name) and role, or None."""
+        window = self.calculator_node()
+        return window.find(name=name, role=role, showing=True) if window else None
+
+    def formula_field(self):
+        return self.in_calculator(FORMULA, "text")
+
+    def formula_text(self):
+        field = self.formula_field()
+        if not field:
+            return None
+        field.node.clear_cache()
+        return field.text()
+
+    def message_node(self, text, timeout=10.0):
+        """The label a screen reader reads the message text on, once there."""
+        def look():
+            window = self.calculator_node()
+            if not window:
+                return None
+            window.node.clear_cache()
+            return window.find(name=text, role="label", showing=True)
+        return wait_for(look, timeout, 0.1)
+
+    def shown_element(self):
+        return self.handbook.details_fields().get(layout.NAME_FIELD)
+
+    # ---- Opening and leaving ------------------------------------------------------
+
+    def open_table_at_iron(self):
+        self.start("Fe", first=TABLE)
+        self.check(self.shows_element(IRON), "the table window shows iron", self.shown_element())
+
+    def calculator_opened(self, formula, what):
+        """After what opened the calculator: it is shown and has the
+        keyboard, and its formula field holds formula and the focus."""
+        self.opened(CALCULATOR, what)
+        self.ready(CALCULATOR, control=FORMULA)
+        seen = wait_for(lambda: self.formula_text() == formula and formula, 5)
+        self.check(formula == "" or seen, f"{what}: the formula field holds '{formula}'",
+                   self.formula_text())
+
+    def type_formula(self, typed):
+        self.ready(CALCULATOR, control=FORMULA)
+        self.desktop.type(typed)
+        self.check(wait_for(lambda: self.formula_text() == typed, 10),
+                   f"the formula field holds what was typed, '{typed}'", self.formula_text())
+
+    def working_drawn(self, lines, name):
+        """Waits until every line of the working has yellow ink on the blue
+        of the working, each in its own place; returns the screenshot."""
+        node = self.working_node()
+        self.check(node, "the working in the accessibility tree")
+        rects = [line.extents() for line in node.children()]
+        self.check(len(rects) == len(lines), f"{len(lines)} lines in the tree", rects)
+
+        def inked(shot):
+            return all(any(near(c, YELLOW) for c in colours_in(shot, rect))
+                       and any(near(c, BLUE, 30) for c in colours_in(shot, rect))
+                       for rect in rects)
+        shot = self.screen_until(name, inked)
+        self.check(inked(shot), "each line of the working is written in yellow on blue", rects)
+        return shot
+
+
+class Opening(CalculatorCase):
+    def test_the_menu_by_clicks_and_back_by_the_button(self):
+        self.open_table_at_iron()
+        app = self.handbook.accessible()
+        title = wait_for(lambda: app.find(name=MENU, role="menu item", showing=True)
+                         or app.find(name=MENU, role="menu", showing=True), 5)
+        self.check(title, f"the menu bar offers '{MENU}' to a screen reader, after 'Ziņas'",
+                   sorted({i.name for i in app.walk() if i.role in ("menu", "menu item")}))
+        bar = [i.name for i in app.walk() if i.role in ("menu", "menu item")
+               and i.name in ("Komanda", "Ziņas", MENU) and i.showing()]
+        self.check(bar[:3] == ["Komanda", "Ziņas", MENU],
+                   "the third menu after the design's two", bar)
+        self.ready(TABLE)
+        self.desktop.click(*title.centre())
+        self.check(wait_for(self.desktop.popups, 5), f"a click on '{MENU}' opens its menu")
+        item = wait_for(lambda: self.handbook.accessible().find(name=ITEM, role="menu item",
+                                                                 showing=True), 5)
+        self.check(item, f"the menu offers '{ITEM}'")
+        x, y, w, h = item.extents()
+        self.check(any(px <= x + w // 2 < px + pw and py <= y + h // 2 < py + ph
+                       for px, py, pw, ph in self.desktop.popups()),
+                   "the item stands on the open menu", (item.extents(), self.desktop.popups()))
+        self.desktop.click(x + w // 2, y + h // 2)
+        # Iron's simple substance is offered.
+        self.calculator_opened("Fe", "a click on the item opens the calculator")
+        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
+                          "the calculator in place of the table window")
+        self.read_working(lambda lines: "M(Fe) = 56 g/mol" in lines,
+                          "iron's simple substance is worked out")
+
+        self.click_control(CALCULATOR, layout.BACK)
+        self.opened(TABLE, "the back button returns to the table window")
+        self.check_states({TABLE: "shown"}, "the calculator gone, the table window shown")
+        self.check(self.shows_element(IRON), "the table window still shows iron",
+                   self.shown_element())
+
+    def test_ctrl_m_typing_and_escape(self):
+        self.open_table_at_iron()
+        self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.calculator_opened("Fe", "Ctrl+M opens the calculator")
+        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
+                          "the calculator in place of the table window")
+        # The offered formula is selected: what is typed replaces it.
+        self.type_formula("H2SO4")
+        self.read_working(SULFURIC_ACID, "H2SO4 typed")
+        self.check(wait_for(lambda: self.in_calculator("H₂SO₄", "label"), 5),
+                   "the formula is shown back with real subscripts")
+        self.working_drawn(SULFURIC_ACID, "calculator-h2so4")
+
+        self.keys("Escape", opens=TABLE)
+        self.check_states({TABLE: "shown"}, "Escape leaves the calculator for the table window")
+        self.check(self.shows_element(IRON), "the table window still shows iron",
+                   self.shown_element())
+        # Opened again, it starts afresh with iron's formula offered.
+        self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.calculator_opened("Fe", "Ctrl+M opens the calculator again")
+
+
+class Working(CalculatorCase):
+    def clipboard(self):
+        return run("xclip", "-o", "-selection", "clipboard", check=False, env=self.desktop.env)
+
+    def test_a_bad_formula_says_where_and_works_out_nothing(self):
+        self.start("--formula", "", first=CALCULATOR)
+        self.ready(CALCULATOR, control=FORMULA)
+        self.read_working([], "the calculator opened empty")
+        names = NameChanges()
+        self.addCleanup(names.close)
+        self.type_formula("co")
+        self.check(wait_for(lambda: names.said(WRONG_CASE_MESSAGE), 5),
+                   "a screen reader is told the message as it comes up", names.heard)
+        message = self.message_node(WRONG_CASE_MESSAGE)
+        self.check(message, f"a screen reader reads the message '{WRONG_CASE_MESSAGE}'",
+                   sorted(i.name for i in self.calculator_node().walk() if i.role == "label"))
+        self.read_working([], "nothing is worked out from 'co'")
+        self.check(self.formula_text() == "co", "the field keeps what was typed",
+                   self.formula_text())
+        # On the screen: the message on its maroon ground, the working blank.
+        working = self.working_node().extents()
+        x, y, w, h = working
+        inner = (x + 6, y + 6, w - 12, h - 12)
+
+        def shown(shot):
+            return MAROON in colours_in(shot, message.extents(), 2) and \
+                colours_in(shot, inner, 3) == {BLUE}
+        shot = self.screen_until("calculator-co", shown)
+        self.check(MAROON in colours_in(shot, message.extents(), 2),
+                   "the message stands on maroon",
+                   sorted(colours_in(shot, message.extents(), 4))[:6])
+        self.check(colours_in(shot, inner, 3) == {BLUE}, "the working shows nothing, plain blue",
+                   sorted(colours_in(shot, inner, 3))[:6])
+
+        # Mended, the message goes and the working comes.
+        self.keys("BackSpace", "BackSpace")
+        self.type_formula("CO")
+        self.read_working(lambda lines: lines[:2] == [
+            "Mr(CO) = Ar(C) + Ar(O) = 12 + 16 = 28", "M(CO) = 28 g/mol"], "CO typed")
+        self.check(wait_for(lambda: self.calculator_node() and not self.in_calculator(
+            lambda name: name.startswith("Formulas "), "label"), 5), "the message is gone")
+
+    def test_ctrl_c_puts_the_working_on_the_clipboard(self):
+        self.start("--formula", "", first=CALCULATOR)
+        self.type_formula("H2SO4")
+        lines = self.read_working(SULFURIC_ACID, "H2SO4 typed")
+        self.keys("ctrl+c")
+        want = "\n".join(lines) + "\n"
+        copied = wait_for(lambda: self.clipboard() == want, 5)
+        self.check(copied, "Ctrl+C puts the whole working on the clipboard, a line each, "
+                   "with its subscripts", self.clipboard())
+        # With a selection in the field, only the selection.
+        self.keys("shift+Home")
+        self.keys("ctrl+c")
+        self.check(wait_for(lambda: self.clipboard() == "H2SO4", 5),
+                   "with the field's text selected, Ctrl+C copies only it", self.clipboard())
+
+    def test_the_command_line_opens_it_over_the_table_window(self):
+        for args in (("--formula", "CuSO4·5H2O"), ("--formula=CuSO4*5H2O",)):
+            with self.subTest(args=args):
+                self.start(*args, first=CALCULATOR)
+                typed = args[-1].split("=", 1)[-1]
+                self.calculator_opened(typed, " ".join(args))
+                self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
+                                  "the calculator shown, the table window kept behind it")
+                self.read_working(BLUE_VITRIOL, f"{typed} from the command line")
+                self.keys("Escape", opens=TABLE)
+                self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+
+
+class Amounts(CalculatorCase):
+    def field(self, name):
+        node = self.in_calculator(name, "text")
+        if not node:
+            return None
+        node.node.clear_cache()
+        return node.text()
+
+    def test_a_mass_typed_fills_the_other_fields_and_a_negative_one_is_refused(self):
+        self.start("--formula", "H2SO4", first=CALCULATOR)
+        self.read_working(SULFURIC_ACID, "H2SO4 from the command line")
+        self.keys("alt+m")  # the mass field by its caption's access key
+        self.ready(CALCULATOR, control=MASS)
+        self.desktop.type("49")
+        self.read_working(lambda lines: lines[:5] == SULFURIC_ACID
+                          and lines[5:8] == FROM_49_GRAMS, "49 g of H2SO4 worked out")
+        fields = {name: self.field(name) for name in (MASS, AMOUNT, VOLUME)}
+        self.check(fields == {MASS: "49", AMOUNT: "0,5", VOLUME: "11,2"},
+                   "the mass field keeps 49, the others show 0,5 mol and 11,2 l", fields)
+
+        self.keys("BackSpace", "BackSpace")
+        self.keys("minus", "5")
+        message = self.message_node("Masa m nevar būt negatīva.")
+        self.check(message, "a negative mass is refused with a message a screen reader reads")
+        self.read_working(SULFURIC_ACID, "the amounts' working goes, the formula's stays")
+        self.check(self.field(MASS) == "-5", "the field keeps what was typed", self.field(MASS))
+
+
+class Print(CalculatorCase):
+    def setUp(self):
+        super().setUp()
+        # The print dialog offers to print into the home folder.
+        self.home = tempfile.mkdtemp(prefix="vielnis-home-")
+
+    def tearDown(self):
+        super().tearDown()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def printed(self):
+        """The text of the printed PDF file, once written to its end."""
+        path = os.path.join(self.home, CALCULATOR + ".pdf")
+
+        def text():
+            if not os.path.exists(path) or not os.path.getsize(path):
+                return None
+            result = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True,
+                                    text=True, timeout=10)
+            return result.stdout if result.returncode == 0 else None
+        return wait_for(text, 15, 0.1)
+
+    def test_ctrl_p_prints_the_working_to_a_pdf_file(self):
+        self.start("--formula", "CuSO4·5H2O", env={"HOME": self.home}, first=CALCULATOR)
+        self.read_working(BLUE_VITRIOL, "CuSO4·5H2O from the command line")
+        self.keys("ctrl+p", opens=PRINT_DIALOG)
+        self.keys("Return")  # "Drukāt", to the PDF file the dialog offers
+        text = self.printed()
+        self.check(text is not None, f"a PDF file named after the window in {self.home}",
+                   os.listdir(self.home))
+        self.check(text.count("\f") == 1, "one page", text.count("\f"))
+        flat = " ".join(text.split())
+        self.check(flat.startswith(f"{CALCULATOR} CuSO₄·5H₂O "),
+                   "the page under the window's title, the formula with its subscripts", flat)
+        for line in BLUE_VITRIOL:
+            self.check(line in flat, f"the printed working has '{line}'", flat)
+        self.opened(CALCULATOR, "the calculator is back after printing")
+
+
+class ExactMasses(CalculatorCase):
+    screen = (1920, 1080)
+    BOX = "Precīzas atommasas"
+
+    def indicator(self, shot, box):
+        """(x, y, width, height) of the check box's white face: the first
+        white run along the middle row of the box from its left, and the
+        white run down through the middle of that."""
+        x, y, w, h = box
+        white = (255, 255, 255)
+
+        def run_from(points):
+            run = []
+            for point in points:
+                if shot.getpixel(point) == white:
+                    run.append(point)
+                elif run:
+                    break
+            return run
+        row = run_from((i, y + h // 2) for i in range(x, x + w))
+        if not row:
+            return None
+        middle = row[len(row) // 2][0]
+        column = [p for p in run_from((middle, j) for j in range(y + h // 2, y - 1, -1))] + \
+            run_from((middle, j) for j in range(y + h // 2, y + h))[1:]
+        top = min(p[1] for p in column)
+        return row[0][0], top, len(row), len(column)
+
+    def face(self, name):
+        box = self.aim(CALCULATOR, self.BOX, role="check box")
+        shot = self.screen_until(name, lambda s: self.indicator(s, box))
+        face = self.indicator(shot, box)
+        self.check(face, "the check box shows its white face", box)
+        return face
+
+    def exact_by_click(self, point, what):
+        """Clicks the box at point, and waits for the exact molar mass."""
+        self.desktop.click(*point)
+        self.read_working(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines, what)
+
+    def zoom_to(self, window, percent, keys):
+        self.keys(*keys, into=CALCULATOR)
+        width, height = layout.design_size("Form13")
+        want = (width * percent // 100, height * percent // 100)
+        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
+                        5) or window.client_rect()
+        self.check(rect[2:] == want, f"{' '.join(keys)} make the calculator {percent} %", rect)
+
+    def open_on_sulfuric_acid(self):
+        self.start("--formula", "H2SO4", first=CALCULATOR)
+        self.read_working(SULFURIC_ACID, "H2SO4 from the command line, school masses")
+        return self.handbook.window(CALCULATOR)
+
+    def test_exact_masses_by_a_click_and_alt_p_at_100_and_200_percent(self):
+        window = self.open_on_sulfuric_acid()
+        design = self.face("exact-box-100")
+        self.exact_by_click(centre(design), "a click on the box gives the exact masses")
+        self.keys("alt+p")
+        self.read_working(SULFURIC_ACID, "Alt+P gives the school masses again")
+        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        self.read_working(SULFURIC_ACID, "the working kept at 200 %")
+        box = self.aim(CALCULATOR, self.BOX, role="check box")
+        # The box at the left of its caption, halfway down.
+        self.exact_by_click((box[0] + box[3] // 2, box[1] + box[3] // 2),
+                            "a click on the zoomed box gives the exact masses")
+        self.zoom_to(window, 100, ["ctrl+0"])
+        self.keys("alt+p")
+        self.read_working(SULFURIC_ACID, "Alt+P at 100 % gives the school masses again")
+
+    def test_the_box_shows_its_tick(self):
+        """The tick of the exact masses' box stands out on its white face,
+        as the design's classic check box draws it in black."""
+        self.open_on_sulfuric_acid()
+        face = self.face("exact-box-unticked")
+        self.exact_by_click(centre(face), "a click on the box gives the exact masses")
+        self.desktop.park_pointer()
+
+        def ink(shot):
+            return [c for c in colours_in(shot, face) if contrast(c, (255, 255, 255)) >= 3]
+        shot = self.screen_until("exact-box-ticked", ink)
+        self.check(ink(shot), "the tick in a colour that stands out on white (contrast 3:1 "
+                   "or more)", sorted(colours_in(shot, face))[:8])
+
+    def test_the_box_grows_with_the_zoom(self):
+        """At 200 % the box is twice its size at 100 %, as every other control."""
+        window = self.open_on_sulfuric_acid()
+        # Measured while the formula field holds the focus: the focus ring
+        # of the box would cover part of its face.
+        design = self.face("exact-box-100")
+        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        zoomed = self.face("exact-box-200")
+        self.check(all(2 * a - 1 <= b <= 2 * a + 1 for a, b in zip(design[2:], zoomed[2:])),
+                   f"at 200 % the box's white face is twice its {design[2]} × {design[3]} "
+                   "pixels at 100 %", zoomed[2:])
+
+
+class FromSolubility(CalculatorCase):
+    def open_solubility(self):
+        self.start()
+        self.click_control(START, layout.START_ENTRIES["VSU"][0])
+        self.opened(SOLUBILITY, "VSU opens the solubility table")
+        self.desktop.park_pointer()
+
+    def test_a_focused_cell_by_keys_and_back(self):
+        self.open_solubility()
+        self.keys("Down", "Down", "Down", "Down", "Right", "Right", "Right", "Right",
+                  into=SOLUBILITY)
+        self.ready(SOLUBILITY, control=AG_BR)
+        self.keys("ctrl+m", opens=CALCULATOR)
+        self.calculator_opened("AgBr", "Ctrl+M on the AgBr cell opens the calculator")
+        self.check_states({CALCULATOR: "shown", SOLUBILITY: "hidden"},
+                          "the calculator in place of the solubility table")
+        self.read_working(lambda lines: lines[:2] == SILVER_BROMIDE, "AgBr worked out")
+        self.keys("Escape", opens=SOLUBILITY)
+        self.check_states({SOLUBILITY: "shown"}, "Escape returns to the solubility table")
+        self.ready(SOLUBILITY, control=AG_BR)
+
+    def test_a_pointed_cell_and_back_by_the_button(self):
+        self.open_solubility()
+        cell = self.aim(SOLUBILITY, lambda name: name.startswith(FE3_SO4), role=None)
+        self.desktop.move(*centre(cell))
+        self.keys("ctrl+m", into=SOLUBILITY, opens=CALCULATOR)
+        self.calculator_opened("Fe2(SO4)3", "Ctrl+M on the pointed cell opens the calculator")
+        self.read_working(lambda lines: len(lines) > 2
+                          and lines[0].startswith("Mr(Fe₂(SO₄)₃) = ")
+                          and lines[0].endswith(" = 400")
+                          and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
+                          "Fe₂(SO₄)₃ worked out")
+        self.click_control(CALCULATOR, layout.BACK)
+        self.opened(SOLUBILITY, "the back button returns to the solubility table")
+        self.check_states({SOLUBILITY: "shown"}, "the calculator gone")
+
+
+class Zoomed(CalculatorCase):
+    screen = (1920, 1080)
+
+    def test_opened_at_200_percent(self):
+        self.start("--zoom", "200", "Fe", first=TABLE)
+        self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
+        self.calculator_opened("Fe", "Ctrl+M opens the calculator at 200 %")
+        window = self.handbook.window(CALCULATOR)
+        width, height = layout.design_size("Form13")
+        want = (2 * width, 2 * height)
+        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
+                        5) or window.client_rect()
+        self.check(rect[2:] == want, f"the calculator is {want[0]} × {want[1]} pixels", rect)
+        frame = window.frame_rect()
+        self.check(frame[0] >= 0 and frame[1] >= 0 and frame[0] + frame[2] <= self.screen[0]
+                   and frame[1] + frame[3] <= self.screen[1], "and whole on the screen", frame)
+
+        self.type_formula("CuSO4*5H2O")
+        self.read_working(BLUE_VITRIOL, "CuSO4*5H2O typed at 200 %")
+        # Every line whole inside the working, with no scrolling: the
+        # items stand within the list, one under another.
+        node = self.working_node()
+        box = node.extents()
+        lines = [line.extents() for line in node.children()]
+        bx, by, bw, bh = box
+        self.check(all(bx <= x and x + w <= bx + bw and by <= y and y + h <= by + bh
+                       for x, y, w, h in lines),
+                   "every line of the working inside its box, none scrolled away",
+                   (box, lines))
+        shot = self.working_drawn(BLUE_VITRIOL, "calculator-200")
+        # The longest line's ink ends inside the box, clear of its edge.
+        longest = max(range(len(lines)), key=lambda n: len(BLUE_VITRIOL[n]))
+        x, y, w, h = lines[longest]
+        ink = [i for i in range(x, bx + bw) if any(near(shot.getpixel((i, j)), YELLOW)
+                                                    for j in range(y, y + h))]
+        self.check(ink and ink[-1] < bx + bw - 4,
+                   f"the longest line, '{BLUE_VITRIOL[longest]}', ends inside the box",
+                   (ink[-1:] if ink else None, bx + bw))
+
+
+if __name__ == "__main__":
+    harness.main()
