@@ -660,6 +660,45 @@ private slots:
         QCOMPARE(field("txtFormula")->text().size(), 200);
     }
 
+    void longLinesPaintedAsLaidOut_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+    }
+    void longLinesPaintedAsLaidOut() {
+        // A line just changed is painted before it is laid out whole, a long
+        // one only as far as the view shows it: the view must look the same
+        // once every line is laid out, scrolled sideways or not.
+        QFETCH(int, zoom);
+        Zoom::instance().setPercent(zoom);
+        openEmpty();
+        auto *working = control<QAbstractScrollArea>("working");
+        QLineEdit *formula = field("txtFormula");
+        const auto paintedNowAndLater = [&](const char *where) {
+            const QImage now = working->viewport()->grab().toImage();
+            Handbook::settle();
+            const QImage later = working->viewport()->grab().toImage();
+            QVERIFY2(now == later, where);
+        };
+        QApplication::clipboard()->setText(QStringLiteral(
+            "K4[Fe(CN)6]Ca3(PO4)2(NH4)2SO4Al2(SO4)3CuCl2MgBr2NaHCO3C6H12O6Ba(NO3)2ZnI2KMnO4"
+            "K4[Fe(CN)6]Ca3(PO4)2(NH4)2SO4HHHH·12H2O"));
+        formula->setFocus();
+        QTest::keyClick(formula, Qt::Key_V, Qt::ControlModifier);
+        // Laid out whole: both scroll bars are there.
+        QTRY_VERIFY(working->horizontalScrollBar()->isVisible());
+        const auto oneHydrogenLess = [&] { // every Mr changes
+            formula->setCursorPosition(int(formula->text().indexOf(QChar(0xB7))));
+            QTest::keyClick(formula, Qt::Key_Backspace);
+        };
+        oneHydrogenLess();
+        paintedNowAndLater("from the left");
+        working->horizontalScrollBar()->setValue(working->horizontalScrollBar()->maximum() / 2);
+        Handbook::settle();
+        oneHydrogenLess();
+        paintedNowAndLater("scrolled sideways");
+    }
+
     void zoomKeepsEverythingInside() {
         openEmpty();
         typeFormula(QStringLiteral("CuSO4·5H2O"));

@@ -6,6 +6,7 @@
 #include "shell/zoom.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -241,8 +242,44 @@ void WorkingView::paintEvent(QPaintEvent *event) {
         const QRect line = lineRect(n);
         if (line.top() > event->rect().bottom())
             break;
-        painter.drawStaticText(line.topLeft(), laidOut(std::size_t(n)));
+        paintLine(painter, std::size_t(n), line.topLeft());
     }
+}
+
+void WorkingView::paintLine(QPainter &painter, std::size_t n, QPoint topLeft) {
+    const LaidOutLine &line = m_laidOut[n];
+    const QString &text = m_lines.at(qsizetype(n));
+    if (line.current) {
+        painter.drawStaticText(topLeft, line.text);
+        return;
+    }
+    // A line just changed is painted before it is laid out whole: a long
+    // one (the Mr of a long formula runs to hundreds of characters) only as
+    // far as the view shows it, since laying text out is most of what a key
+    // costs. The whole line follows just after the repaint (m_measuring).
+    // Where the part ends is found from each character's advance, which
+    // laying out the part then matches, a few characters to spare for
+    // kerning across the cut.
+    constexpr qsizetype kSpare = 4;
+    const QFontMetricsF metrics(font());
+    const qreal edge = viewport()->width() - topLeft.x();
+    qreal reach = 0;
+    qsizetype end = 0;
+    while (end < text.size() && reach <= edge) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size();
+        reach += pair ? metrics.horizontalAdvance(text.mid(end, 2))
+                      : metrics.horizontalAdvance(text.at(end));
+        end += pair ? 2 : 1;
+    }
+    end = std::min(text.size(), end + kSpare);
+    if (end == text.size()) {
+        painter.drawStaticText(topLeft, laidOut(n));
+        return;
+    }
+    QStaticText part(text.left(end));
+    part.setTextFormat(Qt::PlainText);
+    part.prepare(QTransform(), font());
+    painter.drawStaticText(topLeft, part);
 }
 
 void WorkingView::resizeEvent(QResizeEvent *event) {

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <vector>
 
+class QPainter;
+
 namespace vielnis::calculator {
 
 // The working, one line under another, in the details panel's yellow on
@@ -41,6 +43,8 @@ private:
     const QStaticText &laidOut(std::size_t n);
     // Every line laid out, for the widest, which the scroll range needs.
     void measureLines();
+    // Paints line n with its top left corner at the point given.
+    void paintLine(QPainter &painter, std::size_t n, QPoint topLeft);
 
     QStringList m_lines;
     // Each line laid out once, for its width and its painting: those in
