@@ -7,6 +7,7 @@
 #include "shell/design_button.h"
 #include "shell/design_palette.h"
 #include "shell/page_print.h"
+#include "shell/text.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -74,10 +75,6 @@ constexpr int kAmountCaptionTop = 1770;
 constexpr int kAmountFieldTop = 2100;
 constexpr int kFieldHeight = 405;
 
-QString qs(const std::string &text) {
-    return QString::fromStdString(text);
-}
-
 // A field of the handbook's look: yellow on blue, as in the details panel.
 QLineEdit *makeField(QWidget *parent, const char *name, const Twips &place) {
     auto *field = new QLineEdit(parent);
@@ -86,12 +83,7 @@ QLineEdit *makeField(QWidget *parent, const char *name, const Twips &place) {
     field->setAttribute(Qt::WA_OpaquePaintEvent);
     field->setGeometry(place.toPixels());
     field->setFont(designFont(kFieldFont));
-    QPalette colours = field->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, palette::kElementFields);
-        colours.setColor(group, QPalette::Text, kYellow);
-    }
-    field->setPalette(colours);
+    setFieldColours(field);
     return field;
 }
 
@@ -113,9 +105,6 @@ CalculatorWindow::CalculatorWindow(WindowSet &windows)
     : HandbookWindow(WindowId::Calculator, windows) {
     buildControls();
     setTabOrderOfControls();
-    // Back leads where the calculator was opened from, not to a fixed window.
-    disconnect(backButton(), &QPushButton::clicked, this, nullptr);
-    connect(backButton(), &QPushButton::clicked, this, [this] { forwardAndDestroy(m_opener); });
     addPrintShortcut(this, QPageLayout::Portrait,
                      [this](QPrinter &printer) { printWorking(printer); });
     recalculate();

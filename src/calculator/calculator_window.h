@@ -27,7 +27,6 @@ public:
     explicit CalculatorWindow(WindowSet &windows);
 
     void openOn(WindowId opener, const QString &formula, FormulaStart start) override;
-    WindowId opener() const { return m_opener; }
 
     // What the window shows now, as worked out from its fields.
     const Calculation &calculation() const { return m_calculation; }
@@ -35,6 +34,8 @@ public:
     void printWorking(QPrinter &printer) const;
 
 protected:
+    // Back leads where the calculator was opened from, not to a fixed window.
+    WindowId backTarget() const override { return m_opener; }
     // Ctrl+C copies the working unless a field holds a selection.
     bool keyForWindow(QKeyEvent &event, QWidget *focus) override;
 

@@ -1,7 +1,7 @@
 #include "calculator/working_view.h"
 
 #include "shell/accessible_factory.h"
-#include "shell/design_palette.h"
+#include "shell/controls.h"
 #include "shell/twips.h"
 #include "shell/zoom.h"
 
@@ -109,13 +109,8 @@ WorkingView::WorkingView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    QPalette colours = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        colours.setColor(group, QPalette::Base, palette::kElementFields);
-        colours.setColor(group, QPalette::Text, palette::kYellow);
-    }
-    setPalette(colours);
-    viewport()->setPalette(colours);
+    setFieldColours(this);
+    setFieldColours(viewport());
 }
 
 WorkingView::~WorkingView() {

@@ -1,5 +1,7 @@
 #include "shell/controls.h"
 
+#include "shell/design_palette.h"
+
 #include <QFontMetricsF>
 
 namespace vielnis {
@@ -31,6 +33,13 @@ void setTextColour(QWidget *widget, const QColor &colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setFieldColours(QWidget *widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, palette::kElementFields);
+    palette.setColor(QPalette::Text, palette::kYellow);
     widget->setPalette(palette);
 }
 

@@ -22,6 +22,8 @@ struct LabelSpec {
 QLabel *makeLabel(QWidget *parent, const LabelSpec &look);
 
 void setTextColour(QWidget *widget, const QColor &colour);
+// A field in the details panel's colours: yellow on blue.
+void setFieldColours(QWidget *widget);
 
 // The font to draw a one-line text in that must keep within `room` pixels:
 // the design font where the text fits, otherwise the design font a few per

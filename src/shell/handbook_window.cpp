@@ -165,12 +165,16 @@ void HandbookWindow::turnZoomWheel(int eighths) {
         stepZoom(-1);
 }
 
+WindowId HandbookWindow::backTarget() const {
+    const WindowLook &look = lookOf(m_id);
+    return look.back ? look.back->target : m_id;
+}
+
 void HandbookWindow::addCommonButtons() {
     const WindowLook &look = lookOf(m_id);
     if (look.back) {
-        const WindowId target = look.back->target;
         m_back = makeCommonButton(*this, look.back->name, CommonButton::Back);
-        connect(m_back, &QPushButton::clicked, this, [this, target] { forwardAndDestroy(target); });
+        connect(m_back, &QPushButton::clicked, this, [this] { forwardAndDestroy(backTarget()); });
     }
     m_minimise = makeCommonButton(*this, look.minimiseName, CommonButton::Minimise,
                                   look.exitLeftTwips - 240);

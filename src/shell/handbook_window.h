@@ -105,6 +105,9 @@ protected:
         Q_UNUSED(focus);
         return false;
     }
+    // Where the back button, Escape and the close box lead: by default the
+    // window the design names.
+    virtual WindowId backTarget() const;
     // Show target; Hide this window.
     void forwardAndKeep(WindowId target);
     // Show target; Hide this window; Unload this window.

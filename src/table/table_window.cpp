@@ -6,6 +6,7 @@
 #include "shell/menu_alt_key.h"
 #include "shell/page_print.h"
 #include "shell/shared_texts.h"
+#include "shell/text.h"
 #include "shell/window_set.h"
 #include "shell/zoom.h"
 #include "table/details_panel.h"
@@ -133,7 +134,7 @@ void TableWindow::buildMenus() {
 void TableWindow::openCalculator() {
     QString formula;
     if (const ElementRecord *shown = m_details->shownElement())
-        formula = QString::fromStdString(catalogue::simpleSubstanceFormula(*shown));
+        formula = qs(catalogue::simpleSubstanceFormula(*shown));
     vielnis::openCalculator(windows(), WindowId::Form2, formula, FormulaStart::Offered);
 }
 

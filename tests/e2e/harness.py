@@ -66,6 +66,30 @@ def wait_for(predicate, timeout=5.0, interval=0.05):
         time.sleep(interval)  # between two looks of the poll, not a wait of its own
 
 
+
+def contrast(a, b):
+    """The contrast ratio of two colours (r, g, b), as WCAG reckons it."""
+    def luminance(rgb):
+        def linear(channel):
+            v = channel / 255
+            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        r, g, b = (linear(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def printed_text(path, timeout=15):
+    """The text of a printed PDF file, once it is written to its end (until
+    then it does not read), or None."""
+    def text():
+        if not os.path.exists(path) or not os.path.getsize(path):
+            return None
+        result = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True,
+                                text=True, timeout=10)
+        return result.stdout if result.returncode == 0 else None
+    return wait_for(text, timeout, 0.1)
+
 # ---- The accessibility bus ---------------------------------------------------
 
 _bus_launcher = None

@@ -10,12 +10,11 @@ its size at 200 %."""
 
 import os
 import shutil
-import subprocess
 import tempfile
 
 import harness
 import layout
-from harness import HandbookCase, centre, run, wait_for
+from harness import HandbookCase, centre, contrast, run, wait_for
 
 START = harness.caption("Form1")
 TABLE = layout.caption("Form2")
@@ -69,18 +68,6 @@ FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
 
 def near(colour, wanted, tolerance=60):
     return sum(abs(a - b) for a, b in zip(colour, wanted)) <= tolerance
-
-
-def contrast(a, b):
-    """The contrast ratio of two colours, as WCAG reckons it."""
-    def luminance(rgb):
-        def linear(channel):
-            v = channel / 255
-            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-        r, g, b = (linear(c) for c in rgb)
-        return 0.2126 * r + 0.7152 * g + 0.0722 * b
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
 
 
 def colours_in(shot, rect, step=1):
@@ -387,15 +374,7 @@ class Print(CalculatorCase):
 
     def printed(self):
         """The text of the printed PDF file, once written to its end."""
-        path = os.path.join(self.home, CALCULATOR + ".pdf")
-
-        def text():
-            if not os.path.exists(path) or not os.path.getsize(path):
-                return None
-            result = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True,
-                                    text=True, timeout=10)
-            return result.stdout if result.returncode == 0 else None
-        return wait_for(text, 15, 0.1)
+        return harness.printed_text(os.path.join(self.home, CALCULATOR + ".pdf"))
 
     def test_ctrl_p_prints_the_working_to_a_pdf_file(self):
         self.start("--formula", "CuSO4·5H2O", env={"HOME": self.home}, first=CALCULATOR)

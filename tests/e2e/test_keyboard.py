@@ -7,7 +7,7 @@ with no mouse event at all."""
 
 import harness
 import layout
-from harness import HandbookCase, wait_for
+from harness import HandbookCase, contrast, wait_for
 
 START = harness.caption("Form1")
 TABLE = layout.caption("Form2")
@@ -27,19 +27,6 @@ KEPT = "ĶĪMISKO ELEMENTU PERIODISKĀ TABULA"
 CARBON = "Ogleklis, C, kārtas skaitlis 6"
 PICKER = "Vienkāršās vielas nosaukums"
 AG_BR = "Ag + un Br -: nešķīstoša viela (< 0,001 g / 100 g ūdens)"
-
-
-def luminance(rgb):
-    def linear(channel):
-        v = channel / 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
 
 
 class KeyboardCase(HandbookCase):

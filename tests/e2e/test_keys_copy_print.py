@@ -5,7 +5,6 @@ table at an element."""
 
 import os
 import shutil
-import subprocess
 import tempfile
 import time
 
@@ -98,17 +97,8 @@ class Print(KeysCase):
         return self.keys("ctrl+p", opens=PRINT_DIALOG)
 
     def printed(self, name):
-        """The text of the printed PDF file, once it is written to its end
-        (until then it does not read)."""
-        path = os.path.join(self.home, name + ".pdf")
-
-        def text():
-            if not os.path.exists(path) or not os.path.getsize(path):
-                return None
-            result = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True,
-                                    text=True, timeout=10)
-            return result.stdout if result.returncode == 0 else None
-        return wait_for(text, 15, 0.1)
+        """The text of the printed PDF file of that name."""
+        return harness.printed_text(os.path.join(self.home, name + ".pdf"))
 
     def test_ctrl_p_prints_the_periodic_table_to_a_pdf_file(self):
         self.open_from_start("KEPT", TABLE)
