@@ -151,6 +151,44 @@ export const cases = {
     await visit.key("Control+0");
     const plain = await visit.windowOf("Form1");
     await centredOnThePage(visit, plain, "the start window back at 100 %");
+    // Ctrl with the wheel, over the window: one step up.
+    await visit.page.evaluate(() => {
+      window.vielnisTestWheels = [];
+      window.addEventListener("wheel", (event) => window.vielnisTestWheels.push(event.defaultPrevented));
+    });
+    await visit.move(plain.point(9000, 3600));
+    await visit.page.keyboard.down("Control");
+    await visit.page.mouse.wheel(0, -120);
+    await visit.page.keyboard.up("Control");
+    await visit.windowOf("Form1", { zoom: 125 });
+    const wheels = await visit.page.evaluate(() => window.vielnisTestWheels);
+    visit.check(wheels.length && wheels.every((prevented) => prevented),
+                "Ctrl with the wheel zooms the window, and the browser is kept from zooming the page",
+                wheels);
+  },
+
+  async "at a device pixel ratio of 2 (the browser's zoom at 200 %) the windows are drawn anew, crisp"(visit) {
+    await visit.open("", { deviceScaleFactor: 2 });
+    await visit.windowOf("Form1"); // in the page's pixels, as the browser lays it out
+    const shot = await visit.look("start-window-at-2", "device");
+    const [x, y, w, h] = shot.drawnBox();
+    const [dw, dh] = designSize("Form1");
+    visit.check(w >= 2 * dw && w <= 2 * dw + 32 && h >= 2 * dh && h <= 2 * dh + 160,
+                "the framed start window covers twice its size in the screen's pixels", [w, h]);
+    // Drawn anew, a letter's edge falls between any two pixels; a picture
+    // drawn at half the pixels and stretched has no hard edge inside a pair
+    // of pixels (2i, 2i + 1), only between pairs.
+    let inside = 0, between = 0;
+    for (let row = y; row < y + h; ++row)
+      for (let col = x + (x & 1); col + 2 < x + w; col += 2) {
+        const a = shot.pixel(col, row), b = shot.pixel(col + 1, row), c = shot.pixel(col + 2, row);
+        const hard = (p, q) => p.some((v, i) => Math.abs(v - q[i]) > 160);
+        inside += hard(a, b);
+        between += hard(b, c);
+      }
+    visit.check(inside > 500 && inside > between / 3,
+                "hard edges fall inside pixel pairs as often as between them: drawn at full resolution",
+                { inside, between });
   },
 
   async "Ctrl+P in the table window downloads a PDF of the table"(visit) {

@@ -295,10 +295,11 @@ export class Visit {
       getComputedStyle(document.getElementById("qtcanvas")).display === "block");
   }
 
-  /** The page as it is now. The last look is kept as a PNG file when a
+  /** The page as it is now, in the page's pixels (or, with scale
+   * "device", the screen's). The last look is kept as a PNG file when a
    * check fails (`keep` keeps one on purpose). */
-  async look(what = "look") {
-    this.lastPng = await this.page.screenshot({ type: "png" });
+  async look(what = "look", scale = "css") {
+    this.lastPng = await this.page.screenshot({ type: "png", scale });
     this.lastWhat = what;
     return new Picture(this.lastPng);
   }
