@@ -15,7 +15,6 @@
 
 import fs from "node:fs";
 import path from "node:path";
-import zlib from "node:zlib";
 import { TOP, VIEWPORT, launch, serve } from "../../tests/web/harness.mjs";
 
 const handbookSite = path.resolve(process.argv[2] || path.join(TOP, "build-web", "site"));
@@ -100,11 +99,10 @@ console.log(`bare Qt window, navigation to first painted window   median ${b.toF
 console.log(`handbook start window, navigation to first paint     median ${h.toFixed(0)} ms ` +
             `(${times.handbook.map((t) => t.toFixed(0)).join(" ")})`);
 console.log(`time ratio ${(h / b).toFixed(2)} (target at most 1.3); handbook under 2 s: ${h < 2000}`);
-for (const [name, file] of [["vielnis.wasm", path.join(handbookSite, "vielnis.wasm")],
-                            ["bare_window.wasm", path.join(bareSite, "bare_window.wasm")]]) {
-  const raw = fs.readFileSync(file);
-  const size = (f) => (fs.existsSync(f) ? fs.statSync(f).size : zlib.gzipSync(raw, { level: 9 }).length);
-  console.log(`${name.padEnd(18)} ${(raw.length / 1e6).toFixed(2)} MB, gzip -9 ` +
-              `${(size(file + ".gz") / 1e6).toFixed(2)} MB, brotli -q 11 ` +
-              `${(fs.existsSync(file + ".br") ? fs.statSync(file + ".br").size / 1e6 : NaN).toFixed(2)} MB`);
+for (const site of [handbookSite, bareSite]) {
+  const name = fs.readdirSync(site).find((file) => file.endsWith(".wasm"));
+  const file = path.join(site, name);
+  const size = (suffix) => (fs.existsSync(file + suffix) ? fs.statSync(file + suffix).size / 1e6 : NaN);
+  console.log(`${name.padEnd(18)} ${size("").toFixed(2)} MB; gzip -9 ${size(".gz").toFixed(2)} MB; ` +
+              `brotli -q 11 ${size(".br").toFixed(2)} MB`);
 }

@@ -186,6 +186,8 @@ export const cases = {
         inside += hard(a, b);
         between += hard(b, c);
       }
+    if (process.env.VIELNIS_WEB_VERBOSE)
+      console.log("  hard edges inside and between pixel pairs:", inside, between);
     visit.check(inside > 500 && inside > between / 3,
                 "hard edges fall inside pixel pairs as often as between them: drawn at full resolution",
                 { inside, between });
