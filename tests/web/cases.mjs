@@ -265,6 +265,33 @@ export const cases = {
     await visit.windowOf("Form1");
   },
 
+  async "while the program comes, a Latvian progress line says how much of it has come"(visit) {
+    visit.context = await visit.browser.newContext({ viewport: VIEWPORT });
+    visit.page = await visit.context.newPage();
+    const network = await visit.context.newCDPSession(visit.page);
+    // A school's slow line: about 20 Mbit/s.
+    await network.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 20, downloadThroughput: 2.5e6, uploadThroughput: 1e6 });
+    const navigation = visit.page.goto(visit.address);
+    const line = /^Lejupielādē rokasgrāmatu: (\d+,\d) no (\d+,\d) MB$/;
+    const seen = [];
+    await until(async () => {
+      const text = await visit.page.locator("#vielnis-status").innerText().catch(() => "");
+      if (line.test(text) && !seen.includes(text))
+        seen.push(text);
+      return seen.length >= 2;
+    }, 30, 100);
+    visit.check(seen.length >= 2, "the line counts the megabytes as they come, in Latvian", seen);
+    const [, first, total] = seen[0].match(line);
+    const [, second] = seen[1].match(line);
+    visit.check(parseFloat(second.replace(",", ".")) > parseFloat(first.replace(",", ".")) &&
+                parseFloat(total.replace(",", ".")) > 5, "rising, out of the program's size", seen);
+    await network.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await navigation;
+    await visit.windowOf("Form1", { seconds: 60 });
+  },
+
   async "a tap on a touch screen acts as a click"(visit) {
     await visit.open("", { hasTouch: true });
     const start = await visit.windowOf("Form1");
