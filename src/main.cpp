@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/page_address.h"
 #include "app/windows.h"
 #include "shell/design_fonts.h"
 #include "shell/window_set.h"
@@ -6,7 +7,12 @@
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
+#ifdef Q_OS_WASM
+#include <QMessageBox>
+#include <emscripten/val.h>
+#endif
 
+#ifndef Q_OS_WASM
 namespace {
 
 int run(int argc, char *argv[]) {
@@ -44,8 +50,33 @@ int run(int argc, char *argv[]) {
 }
 
 } // namespace
+#endif
 
-#ifdef VIELNIS_LAUNCHED
+#ifdef Q_OS_WASM
+// In the browser the page's address stands for the command line, and the
+// program keeps running after main has returned to the page: the event loop
+// is the browser's, and exec() hands over to it without unwinding.
+int main(int argc, char *argv[]) {
+    vielnis::setUpIdentity();
+    QApplication app(argc, argv);
+    vielnis::setUpApplication();
+    const auto search = emscripten::val::global("location")["search"].as<std::string>();
+    const vielnis::PageRequest request = vielnis::readPageAddress(QString::fromStdString(search));
+    static vielnis::WindowSet windows;
+    vielnis::registerWindows(windows);
+    vielnis::startHandbook(windows, request.start);
+    if (!request.problem.isEmpty()) {
+        // Not exec(): a page cannot wait inside a nested event loop.
+        auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                    request.problem, QMessageBox::Ok);
+        box->setTextFormat(Qt::PlainText); // the address is anyone's text
+        box->setObjectName(QStringLiteral("pageAddressAnswer"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    return app.exec();
+}
+#elif defined(VIELNIS_LAUNCHED)
 // Run by the launcher (src/launcher.cpp), which has begun the font set-up.
 extern "C" Q_DECL_EXPORT int vielnisRun(int argc, char *argv[], void (*awaitFontSetUp)()) {
     vielnis::awaitFontSetUpWith(awaitFontSetUp);

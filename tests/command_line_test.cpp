@@ -4,12 +4,15 @@
 #include "fixture.h"
 
 #include "app/command_line.h"
+#include "app/page_address.h"
 #include "shell/design_button.h"
+#include "shell/zoom.h"
 #include "start/start_window.h"
 #include "table/modification_picker.h"
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTextStream>
 
 using namespace vielnis;
@@ -235,6 +238,103 @@ private slots:
         startHandbook(book.windows, {});
         QVERIFY(book.windows.window(WindowId::Form1)->isVisible());
         QVERIFY(!book.windows.exists(WindowId::Form2));
+    }
+
+    // In the browser the page's address stands for the command line: the
+    // same reader, the same answers, and a wrong address opens the start
+    // window with a sentence on what was wrong.
+    void pageAddress_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("element"); // atomic number, 0 for none
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("calculator");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("problem"); // what the sentence holds; empty for none
+        auto row = [](const char *tag, const char *query, int element, int zoom, bool calculator,
+                      const char *formula, const char *problem) {
+            QTest::newRow(tag) << QString::fromUtf8(query) << element << zoom << calculator
+                               << QString::fromUtf8(formula) << QString::fromUtf8(problem);
+        };
+        row("nothing", "", 0, 100, false, "", "");
+        row("only a question mark", "?", 0, 100, false, "", "");
+        row("element and zoom", "?element=Fe&zoom=150", 26, 150, false, "", "");
+        row("element by name, encoded", "?element=%C5%AAde%C5%86radis", 1, 100, false, "", "");
+        row("element by number", "element=11", 11, 100, false, "", "");
+        row("formula, encoded", "?formula=CuSO4%C2%B75H2O", 0, 100, true, "CuSO4·5H2O", "");
+        row("formula with element", "?formula=H2O&element=O", 8, 100, true, "H2O", "");
+        row("empty formula opens the calculator", "?formula=", 0, 100, true, "", "");
+        row("empty element is nothing", "?element=&zoom=200", 0, 200, false, "", "");
+        row("other names left alone", "?lang=lv&utm_source=x&element=Cu", 29, 100, false, "", "");
+        row("element like an option", "?element=--help", 0, 100, false, "",
+            "Lapas adresē: periodiskajā tabulā nav elementa „--help”. "
+            "Rokasgrāmata atvērta no sākuma.");
+        row("unknown element", "?element=Zz", 0, 100, false, "",
+            "Lapas adresē: periodiskajā tabulā nav elementa „Zz”. "
+            "Rokasgrāmata atvērta no sākuma.");
+        row("zoom off the steps", "?zoom=123&element=Fe", 0, 100, false, "",
+            "Lapas adresē: palielinājums „123” nav atļauts: jābūt ");
+        row("zoom not a number", "?zoom=%3Cb%3E", 0, 100, false, "",
+            "Lapas adresē: palielinājums „<b>” nav atļauts: ");
+    }
+    void pageAddress() {
+        QFETCH(QString, query);
+        QFETCH(int, element);
+        QFETCH(int, zoom);
+        QFETCH(bool, calculator);
+        QFETCH(QString, formula);
+        QFETCH(QString, problem);
+        const PageRequest request = readPageAddress(query);
+        QVERIFY(request.start.run);
+        QCOMPARE(request.start.element ? request.start.element->number : 0, element);
+        QCOMPARE(request.start.zoom, zoom);
+        QCOMPARE(request.start.calculator, calculator);
+        QCOMPARE(request.start.formula, formula);
+        QVERIFY2(problem.isEmpty() ? request.problem.isEmpty()
+                                   : request.problem.startsWith(problem),
+                 qPrintable(request.problem));
+        QVERIFY(!request.problem.contains(kUsage));
+    }
+
+    // Anyone can type an address: random and mutated ones never stop the
+    // handbook from opening, and anything wrong is told in one sentence.
+    void pageAddressFuzz() {
+        const QStringList seeds{QStringLiteral("?element=Fe&zoom=150"),
+                                QStringLiteral("?formula=CuSO4%C2%B75H2O&element=O"),
+                                QStringLiteral("?zoom=300&formula=(NH4)2SO4")};
+        const QString alphabet =
+            QStringLiteral("?&=%+-#;/ azAZ09Fe\u0000ĀželementzoomformulaCu()·");
+        QRandomGenerator random(20261213);
+        for (int round = 0; round < 20000; ++round) {
+            QString query = seeds.at(random.bounded(int(seeds.size())));
+            const int changes = random.bounded(1, 8);
+            for (int change = 0; change < changes; ++change) {
+                const int at = random.bounded(int(query.size()) + 1);
+                const QChar character = alphabet.at(random.bounded(int(alphabet.size())));
+                switch (random.bounded(3)) {
+                case 0:
+                    query.insert(at, character);
+                    break;
+                case 1:
+                    query.remove(at, 1);
+                    break;
+                default:
+                    query.insert(at, QString::number(random.bounded(-5, 400)));
+                    break;
+                }
+            }
+            if (round % 10 == 0) { // wholly random, now and then
+                query.clear();
+                for (int n = random.bounded(40); n > 0; --n)
+                    query += QChar(char16_t(random.bounded(1, 0xD7FF)));
+            }
+            const PageRequest request = readPageAddress(query);
+            QVERIFY2(request.start.run, qPrintable(query));
+            QVERIFY2(isZoomStep(request.start.zoom), qPrintable(query));
+            QVERIFY2(request.problem.isEmpty() ||
+                         (request.problem.startsWith(QStringLiteral("Lapas adresē: ")) &&
+                          !request.problem.contains(QLatin1Char('\n'))),
+                     qPrintable(query + QStringLiteral(" → ") + request.problem));
+        }
     }
 
     // The real program, without a display: help, version and wrong arguments

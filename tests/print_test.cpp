@@ -5,6 +5,7 @@
 #include "fixture.h"
 
 #include "catalogue/element_table.h"
+#include "print/pdf_page.h"
 #include "solubility/solubility_data.h"
 #include "solubility/solubility_window.h"
 #include "table/table_window.h"
@@ -111,6 +112,21 @@ class PrintTest : public QObject {
         return readPdf(path);
     }
 
+    // The same page as the browser offers it to download.
+    template <typename Window> Page download(WindowId id) {
+        auto *window = static_cast<Window *>(book->open(id));
+        const QByteArray pdf =
+            pdfOfPage(window->windowTitle(), QPageLayout::Landscape,
+                      [window](QPagedPaintDevice &page) { window->printTable(page); });
+        const QString path =
+            scratch.filePath(window->objectName() + QStringLiteral("-download.pdf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+            return {};
+        file.close();
+        return readPdf(path);
+    }
+
     // One page, drawn (no picture in it), every word on the page.
     static void checkPage(const Page &page) {
         QCOMPARE(page.pages, 1);
@@ -177,6 +193,28 @@ private slots:
         for (const Word &word : page.words)
             if (word.text == QStringLiteral("šķīstoša"))
                 QVERIFY(word.box.top() > tableBottom);
+    }
+
+    // The browser has no printers: the same page is a PDF to download, with
+    // the same words, titled as the window.
+    void downloadedPage_data() {
+        QTest::addColumn<int>("form");
+        QTest::newRow("periodic table") << int(WindowId::Form2);
+        QTest::newRow("solubility table") << int(WindowId::Form9);
+    }
+    void downloadedPage() {
+        QFETCH(int, form);
+        const WindowId id = WindowId(form);
+        const Page printed =
+            id == WindowId::Form2 ? print<TableWindow>(id) : print<SolubilityWindow>(id);
+        const Page downloaded =
+            id == WindowId::Form2 ? download<TableWindow>(id) : download<SolubilityWindow>(id);
+        checkPage(downloaded);
+        QCOMPARE(downloaded.raw, printed.raw);
+        QVERIFY2(downloaded.pdf.contains("/Title"), "the PDF names its title");
+        // A4 across: 842 by 595 points.
+        QCOMPARE(qRound(downloaded.size.width()), 842);
+        QCOMPARE(qRound(downloaded.size.height()), 595);
     }
 
     // Ctrl+P opens Qt's print dialog, in Latvian, over the window.

@@ -16,8 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace vielnis::calculator {
 
@@ -106,7 +106,7 @@ CalculatorWindow::CalculatorWindow(WindowSet &windows)
     buildControls();
     setTabOrderOfControls();
     addPrintShortcut(this, QPageLayout::Portrait,
-                     [this](QPrinter &printer) { printWorking(printer); });
+                     [this](QPagedPaintDevice &page) { printWorking(page); });
     recalculate();
 }
 
@@ -250,7 +250,7 @@ bool CalculatorWindow::keyForWindow(QKeyEvent &event, QWidget *focus) {
     return true;
 }
 
-void CalculatorWindow::printWorking(QPrinter &printer) const {
+void CalculatorWindow::printWorking(QPagedPaintDevice &page) const {
     // The formula and the working in black, at the design's size whatever
     // the window's zoom.
     const QFont font = designFont(kWorkingFont);
@@ -262,7 +262,7 @@ void CalculatorWindow::printWorking(QPrinter &printer) const {
     for (const QString &line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     const QRectF area(0, 0, width, metrics.lineSpacing() * qreal(lines.size() + 1));
-    printPage(printer, windowTitle(), area, [&](QPainter &painter) {
+    printPage(page, windowTitle(), area, [&](QPainter &painter) {
         painter.setFont(font);
         painter.setPen(kPrintInk);
         for (qsizetype n = 0; n < lines.size(); ++n)

@@ -10,7 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace vielnis::calculator {
 
@@ -31,7 +31,7 @@ public:
     // What the window shows now, as worked out from its fields.
     const Calculation &calculation() const { return m_calculation; }
     // Prints the formula and its working on one page under the window's title.
-    void printWorking(QPrinter &printer) const;
+    void printWorking(QPagedPaintDevice &page) const;
 
 protected:
     // Back leads where the calculator was opened from, not to a fixed window.

@@ -7,7 +7,7 @@
 namespace vielnis {
 
 void runPrintDialog(QWidget *window, QPageLayout::Orientation orientation,
-                    const std::function<void(QPrinter &printer)> &print) {
+                    const std::function<void(QPagedPaintDevice &page)> &print) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(window->windowTitle());
     printer.setPageOrientation(orientation);
@@ -22,7 +22,7 @@ void runPrintDialog(QWidget *window, QPageLayout::Orientation orientation,
 // What the program's loader (print_dialog_loader.cpp) looks up.
 extern "C" Q_DECL_EXPORT void
 vielnisRunPrintDialog(QWidget *window, int orientation,
-                      const std::function<void(QPrinter &printer)> *print) {
+                      const std::function<void(QPagedPaintDevice &page)> *print) {
     vielnis::runPrintDialog(window, QPageLayout::Orientation(orientation), *print);
 }
 #endif

@@ -3,7 +3,7 @@
 #include <QPageLayout>
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace vielnis {
@@ -16,6 +16,6 @@ namespace vielnis {
 // that print support is neither loaded nor bound at start-up; everything else
 // (tests, benchmarks, the Windows exe) links it in.
 void runPrintDialog(QWidget *window, QPageLayout::Orientation orientation,
-                    const std::function<void(QPrinter &printer)> &print);
+                    const std::function<void(QPagedPaintDevice &page)> &print);
 
 } // namespace vielnis

@@ -13,7 +13,7 @@ namespace vielnis {
 
 namespace {
 
-using Entry = void (*)(QWidget *, int, const std::function<void(QPrinter &printer)> *);
+using Entry = void (*)(QWidget *, int, const std::function<void(QPagedPaintDevice &page)> *);
 
 Entry loadPrintDialog() {
     // The library this code is linked into: the program.
@@ -31,7 +31,7 @@ Entry loadPrintDialog() {
 } // namespace
 
 void runPrintDialog(QWidget *window, QPageLayout::Orientation orientation,
-                    const std::function<void(QPrinter &printer)> &print) {
+                    const std::function<void(QPagedPaintDevice &page)> &print) {
     static const Entry entry = loadPrintDialog();
     if (entry)
         entry(window, int(orientation), &print);

@@ -390,7 +390,7 @@ void HandbookWindow::showNormalAndActive() {
     m_wasMinimised = false;
     setWindowState(windowState() &
                    ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    show();
+    platform().show(*this);
     raise();
     activateWindow();
 }

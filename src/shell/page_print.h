@@ -6,7 +6,7 @@
 #include <functional>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace vielnis {
@@ -18,7 +18,7 @@ using TableDrawing = std::function<void(QPainter &painter)>;
 // the drawing, scaled to fill the rest of the page and centred across. It is
 // drawn, not copied from the screen, so it is sharp at any resolution. False
 // if the printer could not start.
-bool printPage(QPrinter &printer, const QString &title, const QRectF &area,
+bool printPage(QPagedPaintDevice &page, const QString &title, const QRectF &area,
                const TableDrawing &draw);
 
 // The ink of printed lines and letters where the window has colours made for
@@ -28,6 +28,6 @@ extern const QColor kPrintInk;
 // Ctrl+P on the window opens Qt's print dialog for a page of the given
 // orientation, named after the window; print runs when the user accepts it.
 void addPrintShortcut(QWidget *window, QPageLayout::Orientation orientation,
-                      std::function<void(QPrinter &printer)> print);
+                      std::function<void(QPagedPaintDevice &page)> print);
 
 } // namespace vielnis

@@ -11,6 +11,14 @@ std::optional<QMargins> Platform::frameBeforeShow(QWidget &) const {
     return std::nullopt;
 }
 
+void Platform::show(QWidget &window) const {
+    window.show();
+}
+
+void Platform::minimise(QWidget &window, std::function<void()>) const {
+    window.showMinimized();
+}
+
 const Platform &platform() {
     // Chosen once: the platform plugin does not change while the handbook runs.
     static const Platform &chosen = []() -> const Platform & {
@@ -21,6 +29,10 @@ const Platform &platform() {
             return waylandPlatform();
         if (name == QLatin1String("windows"))
             return windowsPlatform();
+#ifdef Q_OS_WASM
+        if (name == QLatin1String("wasm"))
+            return browserPlatform();
+#endif
         // offscreen and minimal: no window manager at all.
         static const Platform plain;
         return plain;

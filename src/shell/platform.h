@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -8,9 +9,11 @@ class QWidget;
 namespace vielnis {
 
 // What differs between the window systems the handbook runs on (X11,
-// Wayland, Windows): how much is known of a window's frame before it is
-// shown, how a hidden window that was once minimised is shown again, and
-// whether the window system may maximise a window that never asked for it.
+// Wayland, Windows, a browser's page): how much is known of a window's frame
+// before it is shown, how a window is shown and minimised, how a hidden
+// window that was once minimised is shown again, whether the window system
+// may maximise a window that never asked for it, and what is left when the
+// handbook ends.
 // Windows ask this, never which system they run on. One implementation per
 // window system; the one in use is chosen once, from the running Qt
 // platform plugin.
@@ -31,6 +34,16 @@ public:
     // Whether a window manager or compositor may maximise a fixed-size window
     // or make it fill the screen, so that the request has to be undone.
     virtual bool mayMaximiseUnasked() const { return false; }
+
+    // Shows a hidden window as the window system shows a new one.
+    virtual void show(QWidget &window) const;
+
+    // Minimises a window; restore is what brings it back where the window
+    // system has no minimised state of its own to leave.
+    virtual void minimise(QWidget &window, std::function<void()> restore) const;
+
+    // The handbook has ended: its windows are gone.
+    virtual void ended() const {}
 };
 
 // The platform the handbook runs on now.

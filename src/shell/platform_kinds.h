@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The implementations of Platform, one per window system (platform_*.cpp);
 // only platform.cpp chooses among them.
 namespace vielnis {
@@ -9,5 +11,8 @@ class Platform;
 const Platform &x11Platform();
 const Platform &waylandPlatform();
 const Platform &windowsPlatform();
+#ifdef Q_OS_WASM
+const Platform &browserPlatform(); // platform_wasm.cpp, built only for the browser
+#endif
 
 } // namespace vielnis

@@ -1,6 +1,7 @@
 #include "shell/window_set.h"
 
 #include "shell/handbook_window.h"
+#include "shell/platform.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -55,7 +56,7 @@ void WindowSet::unload(WindowId id) {
 
 void WindowSet::minimise(WindowId id) {
     if (HandbookWindow *window = this->window(id))
-        window->showMinimized();
+        platform().minimise(*window, [this, id] { show(id); });
 }
 
 void WindowSet::end() {
@@ -69,6 +70,7 @@ void WindowSet::end() {
             window->deleteLater();
         }
     }
+    platform().ended();
     m_endAction();
 }
 

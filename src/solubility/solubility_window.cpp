@@ -10,8 +10,8 @@
 #include "shell/zoom.h"
 #include "solubility/header_image.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QShortcut>
 
 namespace vielnis {
@@ -37,7 +37,7 @@ SolubilityWindow::SolubilityWindow(WindowSet &windows) : HandbookWindow(WindowId
     connect(client(), &ClientArea::backgroundMouseMove, this, &SolubilityWindow::ClearHeaderFrames);
     setTabOrderOfControls(legend);
     addPrintShortcut(this, QPageLayout::Portrait,
-                     [this](QPrinter &printer) { printTable(printer); });
+                     [this](QPagedPaintDevice &page) { printTable(page); });
     auto *calculator = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this);
     connect(calculator, &QShortcut::activated, this, &SolubilityWindow::openCalculator);
 }
@@ -157,7 +157,7 @@ void SolubilityWindow::cellMouseMove(int row, int column) {
     m_rightImages[std::size_t(row)]->setFramed(true);
 }
 
-void SolubilityWindow::printTable(QPrinter &printer) const {
+void SolubilityWindow::printTable(QPagedPaintDevice &page) const {
     // The page is laid out at the design's size whatever the window's zoom.
     const qreal zoom = zoomOf(this);
     auto designPlace = [zoom](const QWidget *widget) {
@@ -182,7 +182,7 @@ void SolubilityWindow::printTable(QPrinter &printer) const {
     for (std::size_t n = 0; n < kLegendRows.size(); ++n)
         area |= legendRow(n, kLegendTextLeft, kLegendRows[n].labelWidth);
 
-    printPage(printer, windowTitle(), area.adjusted(-2, -2, 2, 2), [&](QPainter &painter) {
+    printPage(page, windowTitle(), area.adjusted(-2, -2, 2, 2), [&](QPainter &painter) {
         const QPen edge(kPrintInk, 0.75);
         auto swatch = [&](const QRectF &face, QRgb colour, const char *caption, bool bold) {
             painter.fillRect(face, QColor::fromRgb(colour));

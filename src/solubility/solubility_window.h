@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace vielnis {
 
@@ -33,7 +33,7 @@ public:
 
     // Prints the table with its legend below it on one page, under the
     // window's title.
-    void printTable(QPrinter &printer) const;
+    void printTable(QPagedPaintDevice &page) const;
 
     // The cell the pointer is over, else the one holding the focus, as
     // {row, column}; {-1, -1} for none.

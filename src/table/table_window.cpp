@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace vielnis {
@@ -190,7 +190,7 @@ bool holdsSelection(const QWidget *control) {
 
 void TableWindow::setUpKeys() {
     addPrintShortcut(this, QPageLayout::Landscape,
-                     [this](QPrinter &printer) { printTable(printer); });
+                     [this](QPagedPaintDevice &page) { printTable(page); });
 }
 
 void TableWindow::setTypingClock(ElementFinder::Clock clock) {
@@ -253,14 +253,14 @@ void TableWindow::selectElement(const ElementRecord &record) {
     }
 }
 
-void TableWindow::printTable(QPrinter &printer) const {
+void TableWindow::printTable(QPagedPaintDevice &page) const {
     // The grid with its period and group labels and the bracket; the window's
     // title stands above it instead of the title label. The controls lie at
     // the window's zoom; lines and pictures are printed at it too, so that
     // the page is the same at every zoom.
     const qreal zoom = zoomOf(this);
     const qreal m = 2 * zoom; // the margin around the grid
-    printPage(printer, windowTitle(), m_grid->area().adjusted(-m, -m, m, m),
+    printPage(page, windowTitle(), m_grid->area().adjusted(-m, -m, m, m),
               [&](QPainter &painter) { m_grid->paint(painter, zoom); });
 }
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 class QKeyEvent;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace vielnis {
 
@@ -38,7 +38,7 @@ public:
     // panel is empty.
     QString shownAsText() const;
     // Prints the periodic table on one page under the window's title.
-    void printTable(QPrinter &printer) const;
+    void printTable(QPagedPaintDevice &page) const;
     // Clicks the element's button and gives it the keyboard focus, as a click
     // with the mouse does.
     void selectElement(const catalogue::ElementRecord &record);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/command_line.h"
+
+#include <QString>
+
+namespace vielnis {
+
+// What the browser's page address asks for, as the command line would:
+// "?element=Fe&zoom=150&formula=H2O" opens the table at iron, zoomed to
+// 150 %, with the calculator on water. Other names in the address (a
+// school's own, a tracker's) are left alone.
+struct PageRequest {
+    StartRequest start;
+    // Empty, or a Latvian sentence on what in the address could not be
+    // followed; the handbook then opens at its start window.
+    QString problem;
+};
+
+PageRequest readPageAddress(const QString &query);
+
+} // namespace vielnis
