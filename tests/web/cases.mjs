@@ -265,6 +265,20 @@ export const cases = {
     await visit.windowOf("Form1");
   },
 
+  async "the keyboard alone: Enter on KEPT opens the table, Escape goes back, Ctrl+Q ends"(visit) {
+    await startWindow(visit);
+    await visit.key("Enter"); // KEPT holds the focus when the start window opens
+    await visit.windowOf(TABLE);
+    await visit.key("Escape");
+    await visit.windowOf("Form1");
+    await visit.key("Enter");
+    await visit.windowOf(TABLE);
+    await visit.key("Control+q");
+    visit.check(await until(async () => await visit.state() === "exited", 10),
+                "Ctrl+Q in the table window ends the handbook, and the page says so",
+                await visit.state());
+  },
+
   async "while the program comes, a Latvian progress line says how much of it has come"(visit) {
     visit.context = await visit.browser.newContext({ viewport: VIEWPORT });
     visit.page = await visit.context.newPage();
