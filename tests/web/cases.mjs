@@ -313,6 +313,33 @@ export const cases = {
     await visit.windowOf(TABLE);
   },
 
+  async "the page can be installed as an app: Chromium finds its manifest and icons sound"(visit) {
+    await startWindow(visit);
+    visit.check(await until(() => visit.page.evaluate(() => !!navigator.serviceWorker.controller), 60, 200),
+                "the service worker takes over the page");
+    const browser = await visit.context.newCDPSession(visit.page);
+    // The test's browser context is a private one, where Chromium installs
+    // nothing; that is the one error allowed.
+    const errors = (await browser.send("Page.getInstallabilityErrors")).installabilityErrors
+        .map((error) => error.errorId).filter((id) => id !== "in-incognito");
+    visit.check(errors.length === 0, "no installability errors", errors);
+    const { url, errors: manifestErrors } = await browser.send("Page.getAppManifest");
+    visit.check(url.endsWith("/vielnis.webmanifest") && manifestErrors.length === 0,
+                "the manifest reads without errors", { url, manifestErrors });
+    const manifest = await visit.page.evaluate((address) => fetch(address).then((r) => r.json()), url);
+    visit.check(manifest.name.startsWith("Vielnis") && manifest.lang === "lv",
+                "the manifest gives the handbook's name, in Latvian", manifest);
+    for (const icon of manifest.icons) {
+      const size = await visit.page.evaluate((source) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => resolve("unreadable");
+        image.src = source;
+      }), new URL(icon.src, url).href);
+      visit.check(size === icon.sizes, `the icon ${icon.src} is ${icon.sizes}`, size);
+    }
+  },
+
   async "reloaded without the network, the page starts from the offline copy"(visit) {
     await startWindow(visit);
     visit.check(await until(() => visit.page.evaluate(() => !!navigator.serviceWorker.controller), 60, 200),
