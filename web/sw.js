@@ -15,7 +15,13 @@ const CACHE = PREFIX + VERSION;
 
 self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(CACHE)
-      .then(function (cache) { return cache.addAll(FILES); })
+      // Past the browser's HTTP cache, which may still hold the files of an
+      // older version.
+      .then(function (cache) {
+        return cache.addAll(FILES.map(function (file) {
+          return new Request(file, {cache: "reload"});
+        }));
+      })
       .then(function () { return self.skipWaiting(); }));
 });
 
