@@ -247,6 +247,9 @@ export const cases = {
     visit.check(await until(async () => await dock.count() === 0, 10), "the button goes");
     const back = await visit.windowOf("Form1");
     await centredOnThePage(visit, back, "the restored start window");
+    // The keys are the handbook's again, not the button's that is gone.
+    await visit.key("Control+Equal");
+    await visit.windowOf("Form1", { zoom: 125 });
   },
 
   async "'x' ends the handbook: a Latvian page whose link opens it again"(visit) {
