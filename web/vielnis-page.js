@@ -153,12 +153,18 @@
 
   // ---- Offline use ------------------------------------------------------------
   // Registered once the handbook runs, so that the worker's copying of the
-  // files does not compete with the first download.
+  // files does not compete with the first download. At every start the
+  // server is asked whether it has a new version (browsers by themselves
+  // ask only once a day); offline, the question goes unanswered.
   function keepForOffline() {
-    if ("serviceWorker" in navigator && window.isSecureContext)
-      navigator.serviceWorker.register("sw.js").catch(function (error) {
-        console.warn("Vielnis: no offline copy:", error);
-      });
+    if (!("serviceWorker" in navigator) || !window.isSecureContext)
+      return;
+    navigator.serviceWorker.register("sw.js").then(function (registration) {
+      if (registration.active)
+        return registration.update().catch(function () {});
+    }).catch(function (error) {
+      console.warn("Vielnis: no offline copy:", error);
+    });
   }
 
   const loader = QtLoader({

@@ -9,7 +9,7 @@ import fs from "node:fs";
 import path from "node:path";
 import {
   ARTEFACTS, BLACK, BLUE, CYAN, ELEMENTS, PLACES, Picture, RED, VIEWPORT, WHITE, YELLOW, designSize,
-  until,
+  serve, until,
 } from "./harness.mjs";
 
 const TABLE = "Form2";
@@ -358,6 +358,58 @@ export const cases = {
                      (shot) => shot.has(start.rect(PLACES.startEntries.MAR[1]), CYAN));
     await visit.page.goto(visit.address + "?element=Fe");
     await visit.windowOf(TABLE);
+  },
+};
+
+/** A copy of the served site in a folder of its own, to change as a new
+ * build would. */
+function copyOfSite(site) {
+  const copy = fs.mkdtempSync(path.join(ARTEFACTS, "site-"));
+  fs.cpSync(site, copy, { recursive: true });
+  return copy;
+}
+
+// A new version of the site put on the server, as a school replaces the
+// folder: the pages that have the old one keep working and get the new one.
+export const updates = {
+  async "a new version on the server replaces the offline copy at a later start"(visit) {
+    const copy = copyOfSite(visit.site);
+    const server = await serve(copy);
+    try {
+      visit.address = server.address;
+      await startWindow(visit);
+      visit.check(await until(() => visit.page.evaluate(() => !!navigator.serviceWorker.controller),
+                              60, 200), "the service worker takes over the page");
+      // The new build: another page and another worker's version (the
+      // compressed copies of the changed files go, as the build remakes them).
+      const page = path.join(copy, "index.html");
+      fs.writeFileSync(page, fs.readFileSync(page, "utf8").replace("</title>", " (jaunāka)</title>"));
+      const worker = path.join(copy, "sw.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const VERSION = "[^"]*"/,
+                                                                   'const VERSION = "newer"'));
+      for (const file of ["index.html", "sw.js"])
+        for (const suffix of [".br", ".gz"])
+          fs.rmSync(path.join(copy, file + suffix), { force: true });
+      // The next start still runs the copy it has, and asks the server for
+      // a new version meanwhile.
+      await visit.page.reload();
+      await visit.windowOf("Form1");
+      visit.check(!(await visit.page.title()).includes("jaunāka"), "the start after it runs the old copy");
+      visit.check(await until(() => visit.page.evaluate(() =>
+        // Copied, its worker active: the old copy is gone.
+        caches.keys().then((names) => names.length === 1 && names[0].endsWith(" newer"))), 60, 200),
+                  "meanwhile the new version is copied for offline use, and the old copy goes");
+      await visit.page.reload();
+      visit.check((await visit.page.title()).includes("jaunāka"), "the start after that shows it",
+                  await visit.page.title());
+      await visit.windowOf("Form1");
+      await visit.context.setOffline(true);
+      await visit.page.reload();
+      visit.check((await visit.page.title()).includes("jaunāka"), "the new version is the offline copy now");
+      await visit.windowOf("Form1");
+    } finally {
+      server.stop();
+    }
   },
 };
 

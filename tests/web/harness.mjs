@@ -415,6 +415,7 @@ export async function runCases(cases, { browserArgs = [], site, only } = {}) {
         continue;
       const visit = new Visit(browser, server.address,
                               name.replace(/[^a-z0-9]+/gi, "-").replace(/^-|-$/g, "").slice(0, 60));
+      visit.site = site;
       const started = Date.now();
       try {
         await body(visit);
