@@ -413,6 +413,39 @@ export const updates = {
   },
 };
 
+// The site on a school's server over plain http: no service worker and no
+// clipboard API there, but the handbook runs and Ctrl+C still copies (through
+// the browser's copy event).
+export const overPlainHttp = {
+  async "over plain http from a school's server: it runs, Ctrl+C copies, no offline copy"(visit) {
+    await visit.open("?element=Fe");
+    visit.check(!(await visit.page.evaluate(() => window.isSecureContext)), "an insecure page");
+    const table = await visit.windowOf(TABLE);
+    await visit.seen("iron is shown", showsElement(table, IRON));
+    // The clipboard is the browser's: read back on a page of this computer.
+    const local = visit.address.replace(/\/\/[^:/]+/, "//127.0.0.1");
+    await visit.context.grantPermissions(["clipboard-read", "clipboard-write"],
+                                        { origin: new URL(local).origin });
+    const reader = await visit.context.newPage();
+    await reader.goto(local + "icons/vielnis-32.png");
+    await reader.evaluate(() => navigator.clipboard.writeText(""));
+    const read = () => reader.evaluate(() => navigator.clipboard.readText());
+    let text = "";
+    await until(async () => {
+      await visit.page.bringToFront();
+      await visit.key("Control+c");
+      await reader.bringToFront();
+      text = await until(async () => ((await read()).includes("Dzelzs") ? read() : ""), 2, 100);
+      return text;
+    }, 10, 100);
+    visit.check(text && text.includes("Elementa nosaukums: Dzelzs"),
+                "Ctrl+C puts iron's panel on the browser's clipboard", text);
+    visit.check(!(await visit.page.evaluate(() => navigator.serviceWorker &&
+                                            navigator.serviceWorker.controller)),
+                "no service worker (browsers allow none over plain http)");
+  },
+};
+
 // Pages of a browser that cannot run the handbook.
 export const withoutWebGL = {
   async "without WebGL the page says in Latvian why the handbook cannot run"(visit) {

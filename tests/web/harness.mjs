@@ -272,8 +272,9 @@ export class Visit {
   async open(query = "", options = {}) {
     this.context = await this.browser.newContext({ viewport: VIEWPORT, acceptDownloads: true,
                                                    ...options });
+    // Only a secure page (https, or this computer) may be given the clipboard.
     await this.context.grantPermissions(["clipboard-read", "clipboard-write"],
-                                        { origin: new URL(this.address).origin });
+                                        { origin: new URL(this.address).origin }).catch(() => {});
     this.page = await this.context.newPage();
     this.page.on("console", (message) => this.log.push(`${message.type()}: ${message.text()}`));
     this.page.on("pageerror", (error) => this.log.push(`page error: ${error.message}`));
@@ -405,8 +406,15 @@ export class Visit {
 
 /** Runs the cases (name: async (visit) => ...) of a file, each in a visit of
  * its own; returns the number that failed. */
-export async function runCases(cases, { browserArgs = [], site, only } = {}) {
+export async function runCases(cases, { browserArgs = [], site, only, host } = {}) {
   const server = await serve(site);
+  // A name of its own for the server (mapped to it in the browser): a page
+  // from another computer, which browsers do not count as a secure place
+  // unless it is https.
+  if (host) {
+    server.address = server.address.replace("127.0.0.1", host);
+    browserArgs = [...browserArgs, `--host-resolver-rules=MAP ${host} 127.0.0.1`];
+  }
   const browser = await launch(browserArgs);
   let failed = 0;
   try {
