@@ -309,6 +309,21 @@ export const cases = {
     await visit.windowOf("Form1", { seconds: 60 });
   },
 
+  async "when the program cannot be fetched, the page says so in Latvian and offers to try again"(visit) {
+    visit.context = await visit.browser.newContext({ viewport: VIEWPORT });
+    visit.page = await visit.context.newPage();
+    await visit.page.route("**/vielnis.wasm", (route) => route.abort("internetdisconnected"));
+    await visit.page.goto(visit.address);
+    visit.check(await until(async () => await visit.state() === "failed", 20),
+                "the page knows the program did not come", await visit.state());
+    const text = await visit.page.locator("#vielnis-failed").innerText();
+    visit.check(text.includes("Rokasgrāmatu neizdevās ielādēt") && text.includes("Mēģināt vēlreiz"),
+                "a Latvian message and a link to try again", text);
+    await visit.page.unroute("**/vielnis.wasm");
+    await visit.page.locator("#vielnis-failed a").click();
+    await visit.windowOf("Form1");
+  },
+
   async "a tap on a touch screen acts as a click"(visit) {
     await visit.open("", { hasTouch: true });
     const start = await visit.windowOf("Form1");
