@@ -134,7 +134,7 @@ export const cases = {
       !Object.values(PLACES.solubilityHeaders).some((rect) => framed(shot, rect)));
   },
 
-  async "Ctrl+Plus and Ctrl+0 zoom the windows, not the page, and they stay centred"(visit) {
+  async "Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel zoom the windows, not the page, centred"(visit) {
     await startWindow(visit);
     await visit.page.evaluate(() => {
       window.vielnisTestKeys = [];
@@ -148,6 +148,10 @@ export const cases = {
     visit.check(keys.includes("=:true"), "the browser is kept from zooming the page", keys);
     visit.check(await visit.page.evaluate(() => window.devicePixelRatio) === 1,
                 "the page itself is not zoomed");
+    await visit.key("Control+Minus");
+    await visit.windowOf("Form1");
+    await visit.key("Control+Equal");
+    await visit.windowOf("Form1", { zoom: 125 });
     await visit.key("Control+0");
     const plain = await visit.windowOf("Form1");
     await centredOnThePage(visit, plain, "the start window back at 100 %");
