@@ -217,6 +217,19 @@ export const cases = {
                 [...colours].slice(0, 20));
   },
 
+  async "Ctrl+P in the solubility table downloads a PDF of it with its legend"(visit) {
+    const start = await startWindow(visit);
+    await visit.click(start.centreOf(PLACES.startEntries.VSU[0]));
+    await visit.windowOf("Form9");
+    const download = visit.page.waitForEvent("download", { timeout: 30000 });
+    await visit.key("Control+p");
+    const file = path.join(ARTEFACTS, `${visit.name}.pdf`);
+    await (await download).saveAs(file);
+    const text = execFileSync("pdftotext", ["-raw", file, "-"], { encoding: "utf8" });
+    for (const words of ["Vielu šķīdība ūdenī", "šķīstoša viela", "viela reaģē ar ūdeni"])
+      visit.check(text.includes(words), `the printed page shows "${words}"`, text.slice(0, 600));
+  },
+
   async "the address as the command line: ?element=Fe opens the table at iron"(visit) {
     await visit.open("?element=Fe");
     const table = await visit.windowOf(TABLE);
