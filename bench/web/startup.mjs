@@ -10,7 +10,9 @@
 //
 // The first painted window: the first frame Qt draws on the canvas in which
 // the canvas's centre (where both windows stand) is no longer the grey Qt
-// clears it with, read back from WebGL in the task that drew it. Needs the
+// clears it with, read back from WebGL in the task that drew it; and, on the
+// way, when the page showed the canvas (the program downloaded, compiled and
+// started). Needs the
 // browser cases' node_modules (tests/web: npm ci).
 
 import fs from "node:fs";
@@ -24,6 +26,13 @@ const rounds = Number(process.argv[4] || 11);
 // Runs in the page before its own scripts: notes the time of the first
 // frame whose centre pixel is drawn.
 function watchFirstPaint() {
+  // When the program runs (its main() has begun): the page shows the canvas.
+  document.addEventListener("DOMContentLoaded", () => {
+    new MutationObserver(() => {
+      if (document.body.dataset.state === "running" && !window.vielnisRunning)
+        window.vielnisRunning = performance.now();
+    }).observe(document.body, { attributes: true });
+  });
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (kind, options) {
     const context = getContext.call(this, kind, options);
@@ -63,9 +72,9 @@ async function once(browser, address) {
   const page = await context.newPage();
   await page.goto(address);
   await page.waitForFunction(() => window.vielnisFirstPaint, null, { timeout: 60000, polling: 20 });
-  const time = await page.evaluate(() => window.vielnisFirstPaint);
+  const [time, running] = await page.evaluate(() => [window.vielnisFirstPaint, window.vielnisRunning]);
   await context.close();
-  return time;
+  return { time, running };
 }
 
 const median = (values) => {
@@ -78,13 +87,17 @@ const handbook = await serve(handbookSite);
 const bare = await serve(bareSite);
 const browser = await launch();
 const times = { handbook: [], bare: [] };
+const runs = { handbook: [], bare: [] }; // downloaded, compiled and started
 const loadBefore = load();
 try {
   await once(browser, bare.address); // the browser's own first start, not counted
   for (let round = 0; round < rounds; ++round) {
     const order = round % 2 ? ["handbook", "bare"] : ["bare", "handbook"];
-    for (const which of order)
-      times[which].push(await once(browser, which === "handbook" ? handbook.address : bare.address));
+    for (const which of order) {
+      const { time, running } = await once(browser, which === "handbook" ? handbook.address : bare.address);
+      times[which].push(time);
+      runs[which].push(running);
+    }
   }
 } finally {
   await browser.close();
@@ -98,6 +111,8 @@ console.log(`bare Qt window, navigation to first painted window   median ${b.toF
             `(${times.bare.map((t) => t.toFixed(0)).join(" ")})`);
 console.log(`handbook start window, navigation to first paint     median ${h.toFixed(0)} ms ` +
             `(${times.handbook.map((t) => t.toFixed(0)).join(" ")})`);
+console.log(`of which to the program's start (downloaded, compiled, main() begun): bare ` +
+            `${median(runs.bare).toFixed(0)} ms, handbook ${median(runs.handbook).toFixed(0)} ms`);
 console.log(`time ratio ${(h / b).toFixed(2)} (target at most 1.3); handbook under 2 s: ${h < 2000}`);
 for (const site of [handbookSite, bareSite]) {
   const name = fs.readdirSync(site).find((file) => file.endsWith(".wasm"));
