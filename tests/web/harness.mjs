@@ -250,7 +250,10 @@ export async function serve(folder) {
     });
     server.on("exit", (code) => reject(new Error(`serve-web ended with ${code}`)));
   });
-  return { address, stop: () => server.kill() };
+  // Not left behind when the run ends some other way.
+  const stop = () => server.kill();
+  process.on("exit", stop);
+  return { address, stop };
 }
 
 export async function launch(extraArgs = []) {
