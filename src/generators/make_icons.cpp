@@ -2,6 +2,10 @@
 // PNG files of the usual theme sizes for Linux desktops, and as one
 // multi-size .ico for Windows, all from the same drawing the program uses:
 //     make_icons <folder> <name>
+// or, for the browser edition's page and its web app manifest, PNG files of
+// the sizes browsers and Chromebooks ask for, and a maskable one (the drawing
+// inside the circle that a launcher may cut out, on a plain background):
+//     make_icons <folder> <name> web
 
 #include "resources/pictures.h"
 
@@ -13,6 +17,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QtEndian>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -26,6 +31,40 @@ QImage drawnIcon(int size) {
     QPainter painter(&image);
     draw(Picture::FlaskAtom, painter, QRectF(0, 0, size, size));
     return image;
+}
+
+// A maskable icon: the launcher may cut the square to any shape that holds
+// the centred circle of 80 % of its width, so the drawing keeps to the
+// square inscribed in that circle, on white that fills the rest.
+QImage maskableIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const qreal side = size * 0.8 / std::sqrt(2.0);
+    const qreal margin = (size - side) / 2;
+    draw(Picture::FlaskAtom, painter, QRectF(margin, margin, side, side));
+    return image;
+}
+
+bool savePng(const QImage &image, const QString &file) {
+    if (image.save(file, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return false;
+}
+
+// The browser edition's icons: the page's own (32 px), the manifest's (192
+// and 512 px) and the maskable ones of the same sizes.
+int writeWebIcons(const QDir &folder, const QString &name) {
+    for (int size : {32, 192, 512})
+        if (!savePng(drawnIcon(size),
+                     folder.filePath(QStringLiteral("%1-%2.png").arg(name).arg(size))))
+            return 1;
+    for (int size : {192, 512})
+        if (!savePng(maskableIcon(size),
+                     folder.filePath(QStringLiteral("%1-maskable-%2.png").arg(name).arg(size))))
+            return 1;
+    return 0;
 }
 
 void append16(QByteArray &out, quint16 value) {
@@ -108,12 +147,15 @@ bool writeIco(const QString &file, const std::vector<int> &sizes) {
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icons <folder> <name>\n");
+    const bool web = argc == 4 && qstrcmp(argv[3], "web") == 0;
+    if (argc != 3 && !web) {
+        std::fprintf(stderr, "usage: make_icons <folder> <name> [web]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const QString name = QString::fromLocal8Bit(argv[2]);
+    if (web)
+        return writeWebIcons(folder, name);
 
     QSvgGenerator svg;
     svg.setFileName(folder.filePath(name + QStringLiteral(".svg")));

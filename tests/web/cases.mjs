@@ -1,0 +1,493 @@
+// The handbook in the page, used as a person uses it: the start window,
+// the periodic table (a click, typed letters, the picker, Ctrl+C), the
+// solubility table's hover frames, zoom, printing as a PDF download, the
+// page address as the command line, the calculator, minimising to the bar
+// at the foot of the page, exit, taps, and a start without the network.
+
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import {
+  ARTEFACTS, BLACK, BLUE, CYAN, ELEMENTS, PLACES, Picture, RED, VIEWPORT, WHITE, YELLOW, designSize,
+  serve, until,
+} from "./harness.mjs";
+
+const TABLE = "Form2";
+const IRON = { states: [[2, RED]], oxides: [[1, CYAN], [2, YELLOW], [3, RED]] }; // +3 red; B A S
+const COPPER = { states: [[2, RED]], oxides: [[1, CYAN], [2, CYAN], [3, WHITE]] }; // +2 red; B B
+
+async function startWindow(visit, query = "") {
+  await visit.open(query);
+  return visit.windowOf("Form1");
+}
+
+async function openTable(visit) {
+  const start = await startWindow(visit);
+  await visit.click(start.centreOf(PLACES.startEntries.KEPT[0]));
+  return visit.windowOf(TABLE);
+}
+
+function element(table, symbol) {
+  return table.centreOf(PLACES.element(...ELEMENTS[symbol]));
+}
+
+/** Whether the picture shows the element's red oxidation state and its
+ * oxide cells' colours, each sampled inside the cell off its letter. */
+function showsElement(table, expected) {
+  return (shot) => expected.oxides.every(([n, colour]) => {
+    const [left, top] = PLACES.oxideCell(n);
+    return shot.pixel(...table.point(left + 30, top + 60)).join() === colour.join();
+  }) && expected.states.every(([n, colour]) => shot.has(table.rect(PLACES.oxidationState(n)), colour));
+}
+
+async function centredOnThePage(visit, window, what) {
+  const [cx, cy] = window.centre();
+  visit.check(Math.abs(cx - VIEWPORT.width / 2) <= 2 && Math.abs(cy - VIEWPORT.height / 2) <= 2,
+              `${what} is centred in the page`, { frame: window.frame, viewport: VIEWPORT });
+}
+
+export const cases = {
+  async "the start window: at its size, framed with its caption, centred, and its hover colours"(visit) {
+    const start = await startWindow(visit);
+    const [w, h] = designSize("Form1");
+    const [, , fw, fh] = start.frame;
+    visit.check(fw > w && fh - h > fw - w, "the start window (646 × 280) has a frame and a caption " +
+                "bar above it", start.frame);
+    await centredOnThePage(visit, start, "the framed start window");
+    const [button, label] = PLACES.startEntries.VSU;
+    await visit.move(start.centreOf(button));
+    await visit.seen("pointing at VSU lights its caption cyan",
+                     (shot) => shot.has(start.rect(label), CYAN));
+    await visit.move(start.point(9000, 3600));
+    await visit.seen("the bare background turns it yellow again",
+                     (shot) => !shot.has(start.rect(label), CYAN) && shot.has(start.rect(label), YELLOW));
+  },
+
+  async "KEPT opens the table; a click on Fe fills the panel with its colours; Ctrl+C copies it"(visit) {
+    const table = await openTable(visit);
+    await centredOnThePage(visit, table, "the table window");
+    await visit.click(element(table, "Fe"));
+    await visit.seen("iron: +3 in red, oxide cells cyan, yellow, red", showsElement(table, IRON));
+    const text = await visit.copied("Dzelzs", "Agregātstāvoklis");
+    visit.check(text.includes("Agregātstāvoklis: Cieta viela") && text.includes("55,845(2)"),
+                "Ctrl+C puts iron's panel on the browser's clipboard, Latvian letters intact", text);
+  },
+
+  async "typed letters find an element: cu is copper"(visit) {
+    const table = await openTable(visit);
+    await visit.type("cu");
+    await visit.seen("copper: +2 in red, oxide cells cyan, cyan, white", showsElement(table, COPPER));
+    const text = await visit.copied("Varš");
+    visit.check(text.includes("Elementa nosaukums: Varš"), "the panel shows copper", text);
+  },
+
+  async "two clicks choose diamond from the picker"(visit) {
+    const table = await openTable(visit);
+    await visit.click(element(table, "C"));
+    await visit.copied("Ogleklis");
+    const [left, top, width, height] = PLACES.picker;
+    const closed = await visit.look("picker-closed");
+    const [px, py] = table.point(left, top + height);
+    const listWidth = table.rect(PLACES.picker)[2];
+    let bottom = null;
+    await visit.click(table.point(left + width - 150, top + height / 2));
+    await until(async () => {
+      const shot = await visit.look("picker-open");
+      const rows = [];
+      for (let y = py; y < Math.min(py + 200, shot.height); ++y)
+        for (let x = px; x < px + listWidth; x += 7)
+          if (shot.pixel(x, y).join() !== closed.pixel(x, y).join()) {
+            rows.push(y);
+            break;
+          }
+      bottom = rows.length ? rows[rows.length - 1] : null;
+      return bottom && bottom - py > 20;
+    }, 10, 100);
+    visit.check(bottom, "a click on the drop button opens the list of carbon's modifications");
+    // Graphite, diamond, carbyne and fullerenes, one height each: the second
+    // is diamond.
+    const entry = (bottom - py) / 4;
+    await visit.click([px + 40, Math.round(py + 1.5 * entry)]);
+    const text = await visit.copied("Dimants", "3,515");
+    visit.check(text.includes("Dimants") && text.includes("3,515"),
+                "a click on the entry chooses diamond: its name and density 3,515", text);
+  },
+
+  async "pointing at AgBr frames its ions' headers; the bare background clears them"(visit) {
+    const start = await startWindow(visit);
+    await visit.click(start.centreOf(PLACES.startEntries.VSU[0]));
+    const table = await visit.windowOf("Form9");
+    const topEdge = (shot, rect) => {
+      const [x, y, w] = table.rect(rect).map(Math.round);
+      const edge = [];
+      for (let i = x + 1; i < x + w - 1; ++i)
+        edge.push(shot.pixel(i, y).join());
+      return edge;
+    };
+    const framed = (shot, rect) => topEdge(shot, rect).every((p) => p === BLACK.join());
+    await visit.move(table.centreOf(PLACES.agBrCell));
+    await visit.seen("pointing at AgBr frames Br, Ag1 and Ag2 in black", (shot) =>
+      Object.values(PLACES.solubilityHeaders).every((rect) => framed(shot, rect)));
+    const [x, y, w, h] = table.area;
+    await visit.move([x + w - 5, y + h - 5]);
+    await visit.seen("the bare background clears the frames", (shot) =>
+      !Object.values(PLACES.solubilityHeaders).some((rect) => framed(shot, rect)));
+  },
+
+  async "Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel zoom the windows, not the page, centred"(visit) {
+    await startWindow(visit);
+    await visit.page.evaluate(() => {
+      window.vielnisTestKeys = [];
+      window.addEventListener("keydown", (event) => window.vielnisTestKeys.push(
+          `${event.key}:${event.defaultPrevented}`));
+    });
+    await visit.key("Control+Equal");
+    const larger = await visit.windowOf("Form1", { zoom: 125 });
+    await centredOnThePage(visit, larger, "the start window at 125 %");
+    const keys = await visit.page.evaluate(() => window.vielnisTestKeys);
+    visit.check(keys.includes("=:true"), "the browser is kept from zooming the page", keys);
+    visit.check(await visit.page.evaluate(() => window.devicePixelRatio) === 1,
+                "the page itself is not zoomed");
+    await visit.key("Control+Minus");
+    await visit.windowOf("Form1");
+    await visit.key("Control+Equal");
+    await visit.windowOf("Form1", { zoom: 125 });
+    await visit.key("Control+0");
+    const plain = await visit.windowOf("Form1");
+    await centredOnThePage(visit, plain, "the start window back at 100 %");
+    // Ctrl with the wheel, over the window: one step up.
+    await visit.page.evaluate(() => {
+      window.vielnisTestWheels = [];
+      window.addEventListener("wheel", (event) => window.vielnisTestWheels.push(event.defaultPrevented));
+    });
+    await visit.move(plain.point(9000, 3600));
+    await visit.page.keyboard.down("Control");
+    await visit.page.mouse.wheel(0, -120);
+    await visit.page.keyboard.up("Control");
+    await visit.windowOf("Form1", { zoom: 125 });
+    const wheels = await visit.page.evaluate(() => window.vielnisTestWheels);
+    visit.check(wheels.length && wheels.every((prevented) => prevented),
+                "Ctrl with the wheel zooms the window, and the browser is kept from zooming the page",
+                wheels);
+  },
+
+  async "at a device pixel ratio of 2 (the browser's zoom at 200 %) the windows are drawn anew, crisp"(visit) {
+    await visit.open("", { deviceScaleFactor: 2 });
+    await visit.windowOf("Form1"); // in the page's pixels, as the browser lays it out
+    const shot = await visit.look("start-window-at-2", "device");
+    const [x, y, w, h] = shot.drawnBox();
+    const [dw, dh] = designSize("Form1");
+    visit.check(w >= 2 * dw && w <= 2 * dw + 32 && h >= 2 * dh && h <= 2 * dh + 160,
+                "the framed start window covers twice its size in the screen's pixels", [w, h]);
+    // Drawn anew, a letter's edge falls between any two pixels; a picture
+    // drawn at half the pixels and stretched has no hard edge inside a pair
+    // of pixels (2i, 2i + 1), only between pairs.
+    let inside = 0, between = 0;
+    for (let row = y; row < y + h; ++row)
+      for (let col = x + (x & 1); col + 2 < x + w; col += 2) {
+        const a = shot.pixel(col, row), b = shot.pixel(col + 1, row), c = shot.pixel(col + 2, row);
+        const hard = (p, q) => p.some((v, i) => Math.abs(v - q[i]) > 160);
+        inside += hard(a, b);
+        between += hard(b, c);
+      }
+    if (process.env.VIELNIS_WEB_VERBOSE)
+      console.log("  hard edges inside and between pixel pairs:", inside, between);
+    visit.check(inside > 500 && inside > between / 3,
+                "hard edges fall inside pixel pairs as often as between them: drawn at full resolution",
+                { inside, between });
+  },
+
+  async "Ctrl+P in the table window downloads a PDF of the table"(visit) {
+    const table = await openTable(visit);
+    await visit.click(element(table, "Fe"));
+    await visit.seen("iron is shown", showsElement(table, IRON));
+    const download = visit.page.waitForEvent("download", { timeout: 30000 });
+    await visit.key("Control+p");
+    const file = path.join(ARTEFACTS, `${visit.name}.pdf`);
+    await (await download).saveAs(file);
+    const text = execFileSync("pdftotext", ["-raw", file, "-"], { encoding: "utf8" });
+    for (const word of ["Ķīmisko elementu periodiskā tabula", "Fe", "He", "Uuh"])
+      visit.check(text.includes(word), `the printed page shows ${word}`, text.slice(0, 400));
+    execFileSync("pdftoppm", ["-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", file,
+                              file.replace(/\.pdf$/, "")]);
+    const page = new Picture(fs.readFileSync(file.replace(/\.pdf$/, ".png")));
+    const colours = page.colours([0, 0, page.width, page.height]);
+    visit.check(colours.has(YELLOW.join()) && colours.has(RED.join()),
+                "the first page shows the table's yellow element buttons and their red symbols",
+                [...colours].slice(0, 20));
+  },
+
+  async "Ctrl+P in the solubility table downloads a PDF of it with its legend"(visit) {
+    const start = await startWindow(visit);
+    await visit.click(start.centreOf(PLACES.startEntries.VSU[0]));
+    await visit.windowOf("Form9");
+    const download = visit.page.waitForEvent("download", { timeout: 30000 });
+    await visit.key("Control+p");
+    const file = path.join(ARTEFACTS, `${visit.name}.pdf`);
+    await (await download).saveAs(file);
+    const text = execFileSync("pdftotext", ["-raw", file, "-"], { encoding: "utf8" });
+    for (const words of ["Vielu šķīdība ūdenī", "šķīstoša viela", "viela reaģē ar ūdeni"])
+      visit.check(text.includes(words), `the printed page shows "${words}"`, text.slice(0, 600));
+  },
+
+  async "the address as the command line: ?element=Fe opens the table at iron"(visit) {
+    await visit.open("?element=Fe");
+    const table = await visit.windowOf(TABLE);
+    await visit.seen("iron is shown", showsElement(table, IRON));
+    const text = await visit.copied("Dzelzs");
+    visit.check(text.includes("Elementa nosaukums: Dzelzs"), "the table shows iron", text);
+  },
+
+  async "?zoom=150&formula=H2SO4 opens the calculator at 150 % with its working"(visit) {
+    await visit.open("?zoom=150&formula=H2SO4");
+    const calculator = await visit.windowOf("Form13", { zoom: 150 });
+    const working = calculator.rect(PLACES.calculatorWorking);
+    await visit.seen("the working written in yellow on blue",
+                     (shot) => shot.has(working, YELLOW) && shot.has(working, BLUE));
+    const text = await visit.copied("M(H₂SO₄)");
+    visit.check(text.split("\n").includes("M(H₂SO₄) = 98 g/mol"),
+                "Ctrl+C copies the working, subscripts intact", text);
+  },
+
+  async "'-' minimises to a button at the foot of the page, which brings the window back"(visit) {
+    const start = await startWindow(visit);
+    await visit.click(start.centreOf(PLACES.startMinimise));
+    const dock = visit.page.locator("#vielnis-dock > *");
+    visit.check(await until(async () => await dock.count() === 1, 10),
+                "one button in the bar at the foot of the page");
+    const top = await visit.dockTop();
+    visit.check(top < VIEWPORT.height && top > VIEWPORT.height - 80,
+                "the bar lies at the foot of the page", top);
+    await visit.seen("the start window is gone from the page", (shot) => !shot.drawnBox(top));
+    const box = await dock.first().boundingBox();
+    await visit.click([box.x + box.width / 2, box.y + box.height / 2]);
+    visit.check(await until(async () => await dock.count() === 0, 10), "the button goes");
+    const back = await visit.windowOf("Form1");
+    await centredOnThePage(visit, back, "the restored start window");
+    // The keys are the handbook's again, not the button's that is gone.
+    await visit.key("Control+Equal");
+    await visit.windowOf("Form1", { zoom: 125 });
+  },
+
+  async "'x' ends the handbook: a Latvian page whose link opens it again"(visit) {
+    const start = await startWindow(visit, "?zoom=100");
+    await visit.click(start.centreOf(PLACES.startExit));
+    visit.check(await until(async () => await visit.state() === "exited", 10),
+                "the page knows the handbook has ended", await visit.state());
+    const notice = visit.page.locator("#vielnis-exited");
+    visit.check(await notice.isVisible() && (await notice.innerText()).includes("Vielnis ir aizvērts"),
+                "the page says 'Vielnis ir aizvērts'", await visit.page.innerText("body"));
+    visit.check(!(await visit.canvasShown()), "the canvas is gone");
+    const link = visit.page.locator("#vielnis-exited a");
+    visit.check((await link.getAttribute("href")).endsWith("?zoom=100"),
+                "the link is the same address", await link.getAttribute("href"));
+    await link.click();
+    await visit.windowOf("Form1");
+  },
+
+  async "the keyboard alone: Enter on KEPT opens the table, Escape goes back, Ctrl+Q ends"(visit) {
+    await startWindow(visit);
+    await visit.key("Enter"); // KEPT holds the focus when the start window opens
+    await visit.windowOf(TABLE);
+    await visit.key("Escape");
+    await visit.windowOf("Form1");
+    await visit.key("Enter");
+    await visit.windowOf(TABLE);
+    await visit.key("Control+q");
+    visit.check(await until(async () => await visit.state() === "exited", 10),
+                "Ctrl+Q in the table window ends the handbook, and the page says so",
+                await visit.state());
+  },
+
+  async "while the program comes, a Latvian progress line says how much of it has come"(visit) {
+    visit.context = await visit.browser.newContext({ viewport: VIEWPORT });
+    visit.page = await visit.context.newPage();
+    const network = await visit.context.newCDPSession(visit.page);
+    // A school's slow line: about 20 Mbit/s.
+    await network.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 20, downloadThroughput: 2.5e6, uploadThroughput: 1e6 });
+    const navigation = visit.page.goto(visit.address);
+    const line = /^Lejupielādē rokasgrāmatu: (\d+,\d) no (\d+,\d) MB$/;
+    const seen = [];
+    await until(async () => {
+      const text = await visit.page.locator("#vielnis-status").innerText().catch(() => "");
+      if (line.test(text) && !seen.includes(text))
+        seen.push(text);
+      return seen.length >= 2;
+    }, 30, 100);
+    visit.check(seen.length >= 2, "the line counts the megabytes as they come, in Latvian", seen);
+    const [, first, total] = seen[0].match(line);
+    const [, second] = seen[1].match(line);
+    visit.check(parseFloat(second.replace(",", ".")) > parseFloat(first.replace(",", ".")) &&
+                parseFloat(total.replace(",", ".")) > 5, "rising, out of the program's size", seen);
+    await network.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await navigation;
+    await visit.windowOf("Form1", { seconds: 60 });
+  },
+
+  async "when the program cannot be fetched, the page says so in Latvian and offers to try again"(visit) {
+    visit.context = await visit.browser.newContext({ viewport: VIEWPORT });
+    visit.page = await visit.context.newPage();
+    await visit.page.route("**/vielnis.wasm", (route) => route.abort("internetdisconnected"));
+    await visit.page.goto(visit.address);
+    visit.check(await until(async () => await visit.state() === "failed", 20),
+                "the page knows the program did not come", await visit.state());
+    const text = await visit.page.locator("#vielnis-failed").innerText();
+    visit.check(text.includes("Rokasgrāmatu neizdevās ielādēt") && text.includes("Mēģināt vēlreiz"),
+                "a Latvian message and a link to try again", text);
+    await visit.page.unroute("**/vielnis.wasm");
+    await visit.page.locator("#vielnis-failed a").click();
+    await visit.windowOf("Form1");
+  },
+
+  async "a tap on a touch screen acts as a click"(visit) {
+    await visit.open("", { hasTouch: true });
+    const start = await visit.windowOf("Form1");
+    await visit.page.touchscreen.tap(...start.centreOf(PLACES.startEntries.KEPT[0]));
+    await visit.windowOf(TABLE);
+  },
+
+  async "the page can be installed as an app: Chromium finds its manifest and icons sound"(visit) {
+    await startWindow(visit);
+    visit.check(await until(() => visit.page.evaluate(() => !!navigator.serviceWorker.controller), 60, 200),
+                "the service worker takes over the page");
+    const browser = await visit.context.newCDPSession(visit.page);
+    // The test's browser context is a private one, where Chromium installs
+    // nothing; that is the one error allowed.
+    const errors = (await browser.send("Page.getInstallabilityErrors")).installabilityErrors
+        .map((error) => error.errorId).filter((id) => id !== "in-incognito");
+    visit.check(errors.length === 0, "no installability errors", errors);
+    const { url, errors: manifestErrors } = await browser.send("Page.getAppManifest");
+    visit.check(url.endsWith("/vielnis.webmanifest") && manifestErrors.length === 0,
+                "the manifest reads without errors", { url, manifestErrors });
+    const manifest = await visit.page.evaluate((address) => fetch(address).then((r) => r.json()), url);
+    visit.check(manifest.name.startsWith("Vielnis") && manifest.lang === "lv",
+                "the manifest gives the handbook's name, in Latvian", manifest);
+    for (const icon of manifest.icons) {
+      const size = await visit.page.evaluate((source) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => resolve("unreadable");
+        image.src = source;
+      }), new URL(icon.src, url).href);
+      visit.check(size === icon.sizes, `the icon ${icon.src} is ${icon.sizes}`, size);
+    }
+  },
+
+  async "reloaded without the network, the page starts from the offline copy"(visit) {
+    await startWindow(visit);
+    visit.check(await until(() => visit.page.evaluate(() => !!navigator.serviceWorker.controller), 60, 200),
+                "the service worker takes over the page");
+    await visit.context.setOffline(true);
+    const offline = await visit.page.evaluate(() =>
+      fetch("not-in-the-site.txt").then(() => false, () => true));
+    visit.check(offline, "the network is cut");
+    await visit.page.reload();
+    const start = await visit.windowOf("Form1");
+    await visit.move(start.centreOf(PLACES.startEntries.MAR[0]));
+    await visit.seen("the start window works: pointing at MAR lights its caption",
+                     (shot) => shot.has(start.rect(PLACES.startEntries.MAR[1]), CYAN));
+    await visit.page.goto(visit.address + "?element=Fe");
+    await visit.windowOf(TABLE);
+  },
+};
+
+/** A copy of the served site in a folder of its own, to change as a new
+ * build would. */
+function copyOfSite(site) {
+  const copy = fs.mkdtempSync(path.join(ARTEFACTS, "site-"));
+  fs.cpSync(site, copy, { recursive: true });
+  return copy;
+}
+
+// A new version of the site put on the server, as a school replaces the
+// folder: the pages that have the old one keep working and get the new one.
+export const updates = {
+  async "a new version on the server replaces the offline copy at a later start"(visit) {
+    const copy = copyOfSite(visit.site);
+    const server = await serve(copy);
+    try {
+      visit.address = server.address;
+      await startWindow(visit);
+      visit.check(await until(() => visit.page.evaluate(() => !!navigator.serviceWorker.controller),
+                              60, 200), "the service worker takes over the page");
+      // The new build: another page and another worker's version (the
+      // compressed copies of the changed files go, as the build remakes them).
+      const page = path.join(copy, "index.html");
+      fs.writeFileSync(page, fs.readFileSync(page, "utf8").replace("</title>", " (jaunāka)</title>"));
+      const worker = path.join(copy, "sw.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const VERSION = "[^"]*"/,
+                                                                   'const VERSION = "newer"'));
+      for (const file of ["index.html", "sw.js"])
+        for (const suffix of [".br", ".gz"])
+          fs.rmSync(path.join(copy, file + suffix), { force: true });
+      // The next start still runs the copy it has, and asks the server for
+      // a new version meanwhile.
+      await visit.page.reload();
+      await visit.windowOf("Form1");
+      visit.check(!(await visit.page.title()).includes("jaunāka"), "the start after it runs the old copy");
+      visit.check(await until(() => visit.page.evaluate(() =>
+        // Copied, its worker active: the old copy is gone.
+        caches.keys().then((names) => names.length === 1 && names[0].endsWith(" newer"))), 60, 200),
+                  "meanwhile the new version is copied for offline use, and the old copy goes");
+      await visit.page.reload();
+      visit.check((await visit.page.title()).includes("jaunāka"), "the start after that shows it",
+                  await visit.page.title());
+      await visit.windowOf("Form1");
+      await visit.context.setOffline(true);
+      await visit.page.reload();
+      visit.check((await visit.page.title()).includes("jaunāka"), "the new version is the offline copy now");
+      await visit.windowOf("Form1");
+    } finally {
+      server.stop();
+    }
+  },
+};
+
+// The site on a school's server over plain http: no service worker and no
+// clipboard API there, but the handbook runs and Ctrl+C still copies (through
+// the browser's copy event).
+export const overPlainHttp = {
+  async "over plain http from a school's server: it runs, Ctrl+C copies, no offline copy"(visit) {
+    await visit.open("?element=Fe");
+    visit.check(!(await visit.page.evaluate(() => window.isSecureContext)), "an insecure page");
+    const table = await visit.windowOf(TABLE);
+    await visit.seen("iron is shown", showsElement(table, IRON));
+    // The clipboard is the browser's: read back on a page of this computer.
+    const local = visit.address.replace(/\/\/[^:/]+/, "//127.0.0.1");
+    await visit.context.grantPermissions(["clipboard-read", "clipboard-write"],
+                                        { origin: new URL(local).origin });
+    const reader = await visit.context.newPage();
+    await reader.goto(local + "icons/vielnis-32.png");
+    await reader.evaluate(() => navigator.clipboard.writeText(""));
+    const read = () => reader.evaluate(() => navigator.clipboard.readText());
+    let text = "";
+    await until(async () => {
+      await visit.page.bringToFront();
+      await visit.key("Control+c");
+      await reader.bringToFront();
+      text = await until(async () => ((await read()).includes("Dzelzs") ? read() : ""), 2, 100);
+      return text;
+    }, 10, 100);
+    visit.check(text && text.includes("Elementa nosaukums: Dzelzs"),
+                "Ctrl+C puts iron's panel on the browser's clipboard", text);
+    visit.check(!(await visit.page.evaluate(() => navigator.serviceWorker &&
+                                            navigator.serviceWorker.controller)),
+                "no service worker (browsers allow none over plain http)");
+  },
+};
+
+// Pages of a browser that cannot run the handbook.
+export const withoutWebGL = {
+  async "without WebGL the page says in Latvian why the handbook cannot run"(visit) {
+    await visit.open();
+    visit.check(await until(async () => await visit.state() === "unsupported", 10),
+                "the page finds the browser cannot run the handbook", await visit.state());
+    const text = await visit.page.locator("#vielnis-unsupported").innerText();
+    visit.check(text.includes("Vielnis šajā pārlūkā nevar darboties") && text.includes("WebGL") &&
+                text.includes("aparatūras paātrinājumu"),
+                "the Latvian message names WebGL and what to do", text);
+    visit.check(!(await visit.canvasShown()), "no canvas is shown");
+  },
+};
