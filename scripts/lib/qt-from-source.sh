@@ -6,6 +6,8 @@
 #
 #   qt_source_version                 sets qt_version (6.4.2+dfsg-10) and
 #                                     qt_upstream (6.4.2)
+#   qt_cache_folder                   makes the cache folder ($cache),
+#                                     writable by this user
 #   qt_prefix_of TAG HASH             prints the folder that Qt is kept in
 #   qt_from_source TAG HASH PATCHES [cmake argument ...]
 #                                     sets qt_prefix to the finished Qt;
@@ -17,6 +19,7 @@
 # qt_before_configure, run with the empty prefix folder as its argument.
 
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+cache=${VIELNIS_CACHE:-/var/cache/vielnis}
 
 qt_source_version() {
     qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -24,8 +27,13 @@ qt_source_version() {
     qt_upstream=${qt_upstream%%-*}
 }
 
+qt_cache_folder() {
+    $sudo mkdir -p "$cache"
+    [ -w "$cache" ] || $sudo chown "$(id -u):$(id -g)" "$cache"
+}
+
 qt_prefix_of() {
-    echo "${VIELNIS_CACHE:-/var/cache/vielnis}/qt-$qt_upstream-$1-$2"
+    echo "$cache/qt-$qt_upstream-$1-$2"
 }
 
 # A deb-src entry for the mirror apt already uses, in a file of its own.
@@ -45,12 +53,10 @@ qt_from_source() {
     hash=$2
     patches=$3
     shift 3
-    cache=${VIELNIS_CACHE:-/var/cache/vielnis}
     qt_prefix=$(qt_prefix_of "$tag" "$hash")
     # A finished Qt is marked by a stamp, so a build that was cut off is redone.
     [ -f "$qt_prefix/.vielnis-complete" ] && return 0
-    $sudo mkdir -p "$cache"
-    [ -w "$cache" ] || $sudo chown "$(id -u):$(id -g)" "$cache"
+    qt_cache_folder
     work="$cache/work-$tag-$hash"
     rm -rf "$work" "$qt_prefix"
     mkdir -p "$work/source" "$work/build" "$qt_prefix"

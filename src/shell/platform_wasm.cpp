@@ -96,11 +96,9 @@ public:
                 button.title = 'Atjaunot logu „' + button.textContent + '”';
                 button.onclick = function() {
                     Module.vielnisRestore($0);
-                    // The keys go back to the handbook, not to the button.
-                    const canvas = (Module.qtCanvasElements && Module.qtCanvasElements[0]) ||
-                                   Module.canvas || document.querySelector('canvas');
-                    if (canvas)
-                        canvas.focus();
+                    // The keys go back to the handbook, not to the button: to
+                    // the canvas the page handed Qt's loader.
+                    Module.qtContainerElements[0].focus();
                 };
                 dock.appendChild(button);
             },
