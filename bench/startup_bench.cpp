@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,25 +22,44 @@ using namespace vielnis;
 namespace {
 
 struct Run {
-    double milliseconds = 0;
-    long residentKilobytes = 0; // peak resident memory of the process
+    double paintedMilliseconds = 0; // until the first paint was handed to the screen
+    double endedMilliseconds = 0;   // until the process had ended
+    long residentKilobytes = 0;     // peak resident memory of the process
 };
 
-// Starts the program, waits for it to end, and reads its time and its peak
-// resident memory from outside.
+std::int64_t monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Starts the program, reads the moment it tells of its first paint, waits for
+// it to end, and reads its peak resident memory from outside.
 Run runOnce(const QString &program) {
     const QByteArray path = program.toLocal8Bit();
-    QElapsedTimer timer;
-    timer.start();
+    int painted[2];
+    if (pipe(painted) != 0)
+        qFatal("no pipe");
+    const QByteArray paintedFd = QByteArray::number(painted[1]);
+    const std::int64_t started = monotonicNanoseconds();
     const pid_t child = fork();
     if (child == 0) {
+        close(painted[0]);
+        setenv("VIELNIS_PAINTED_FD", paintedFd.constData(), 1);
         execl(path.constData(), path.constData(), static_cast<char *>(nullptr));
         _exit(127);
     }
+    close(painted[1]);
+    std::int64_t paintedAt = 0;
+    const bool told = read(painted[0], &paintedAt, sizeof paintedAt) == sizeof paintedAt;
+    close(painted[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    return {double(timer.nsecsElapsed()) / 1e6, usage.ru_maxrss};
+    const std::int64_t ended = monotonicNanoseconds();
+    if (!told)
+        qFatal("%s did not tell of its first paint", path.constData());
+    return {double(paintedAt - started) / 1e6, double(ended - started) / 1e6, usage.ru_maxrss};
 }
 
 // Drops the program's file from the page cache, so that it is read from disk
@@ -71,7 +92,8 @@ int main(int argc, char *argv[]) {
 
     // Alternate the two so both see the same machine.
     constexpr int rounds = 21;
-    std::vector<double> bareTimes, handbookTimes, bareMemory, handbookMemory;
+    std::vector<double> bareTimes, handbookTimes, bareEnds, handbookEnds, bareMemory,
+        handbookMemory;
     readFromDisk(bare);
     readFromDisk(handbook);
     // On Linux the handbook's launcher loads the program from this library.
@@ -81,19 +103,25 @@ int main(int argc, char *argv[]) {
     for (int i = 0; i < rounds; ++i) {
         const Run bareRun = runOnce(bare);
         const Run handbookRun = runOnce(handbook);
-        bareTimes.push_back(bareRun.milliseconds);
-        handbookTimes.push_back(handbookRun.milliseconds);
+        bareTimes.push_back(bareRun.paintedMilliseconds);
+        handbookTimes.push_back(handbookRun.paintedMilliseconds);
+        bareEnds.push_back(bareRun.endedMilliseconds);
+        handbookEnds.push_back(handbookRun.endedMilliseconds);
         bareMemory.push_back(double(bareRun.residentKilobytes));
         handbookMemory.push_back(double(handbookRun.residentKilobytes));
     }
     const double bareTime = median(bareTimes), handbookTime = median(handbookTimes);
+    const double bareEnd = median(bareEnds), handbookEnd = median(handbookEnds);
     const double bareRss = median(bareMemory), handbookRss = median(handbookMemory);
-    std::printf("bare Qt window, start to first paint          median %8.2f ms, %6.0f kB\n",
-                bareTime, bareRss);
-    std::printf("handbook start window, start to first paint   median %8.2f ms, %6.0f kB\n",
-                handbookTime, handbookRss);
-    std::printf("time ratio %.2f (target at most 1.1), memory ratio %.2f (target at most 1.15)\n",
-                handbookTime / bareTime, handbookRss / bareRss);
+    std::printf("bare Qt window, start to first paint          median %8.2f ms, %6.0f kB"
+                " (ended after %.2f ms)\n",
+                bareTime, bareRss, bareEnd);
+    std::printf("handbook start window, start to first paint   median %8.2f ms, %6.0f kB"
+                " (ended after %.2f ms)\n",
+                handbookTime, handbookRss, handbookEnd);
+    std::printf("time ratio %.2f (target at most 1.1), memory ratio %.2f (target at most 1.15);"
+                " to the process's end %.2f\n",
+                handbookTime / bareTime, handbookRss / bareRss, handbookEnd / bareEnd);
 
     setUpApplication();
     WindowSet windows([] {});
