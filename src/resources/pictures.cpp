@@ -85,11 +85,22 @@ void paintFlaskAtom(QPainter &p) {
         p.restore();
     }
 
-    // The flask: a round body and a narrow neck with a lip.
-    QPainterPath body = ellipse(QPointF(16, 19.5), 8.6, 8.6);
-    QPainterPath neck = roundedRect(QRectF(13.2, 3.5, 5.6, 10), 0.5);
-    QPainterPath lip = roundedRect(QRectF(12.2, 2.5, 7.6, 2.4), 1.0);
-    QPainterPath flask = body.united(neck).united(lip);
+    // The flask: a round body and a narrow neck with a lip, with the liquid
+    // filling the body's lower part. Worked out once: the set operations
+    // cost more than drawing the picture.
+    struct Flask {
+        QPainterPath outline;
+        QPainterPath liquid;
+    };
+    static const Flask shapes = [] {
+        const QPainterPath body = ellipse(QPointF(16, 19.5), 8.6, 8.6);
+        const QPainterPath neck = roundedRect(QRectF(13.2, 3.5, 5.6, 10), 0.5);
+        const QPainterPath lip = roundedRect(QRectF(12.2, 2.5, 7.6, 2.4), 1.0);
+        QPainterPath liquidArea;
+        liquidArea.addRect(QRectF(0, 17.5, 32, 20));
+        return Flask{body.united(neck).united(lip), body.intersected(liquidArea)};
+    }();
+    const QPainterPath &flask = shapes.outline;
 
     QLinearGradient glass(8, 0, 24, 0);
     glass.setColorAt(0, QColor(235, 245, 255, 200));
@@ -99,14 +110,11 @@ void paintFlaskAtom(QPainter &p) {
     p.setBrush(glass);
     p.drawPath(flask);
 
-    QPainterPath liquidArea;
-    liquidArea.addRect(QRectF(0, 17.5, 32, 20));
-    const QPainterPath liquid = body.intersected(liquidArea);
     QLinearGradient blue(0, 17.5, 0, 28);
     blue.setColorAt(0, QColor(90, 170, 255));
     blue.setColorAt(1, QColor(0, 40, 190));
     p.setBrush(blue);
-    p.drawPath(liquid);
+    p.drawPath(shapes.liquid);
     // Surface of the liquid.
     p.setPen(QPen(QColor(170, 215, 255), 0.9));
     p.drawLine(QPointF(8.6, 17.6), QPointF(23.4, 17.6));
@@ -144,22 +152,29 @@ const QColor kDBlock(40, 80, 230);
 const QColor kPBlock(250, 150, 20);
 const QColor kFBlock(40, 185, 60);
 
-// A block of cells: a dark edge one device-independent unit wide, a shaded
-// face inside and a light bevel along the top and left edges. Drawn as fills
-// only, so edges on whole units stay crisp.
-void paintBlock(QPainter &p, const QPainterPath &shape, const QColor &colour, qreal edge) {
+// A block of cells: a dark edge one device-independent unit wide and a
+// shaded face inside. Drawn as fills only, so edges on whole units stay crisp.
+struct Block {
+    Block(const QPainterPath &outline, const QColor &blockColour, qreal edge)
+        : shape(outline), face(outline.intersected(outline.translated(edge, edge))
+                                   .intersected(outline.translated(-edge, -edge))
+                                   .intersected(outline.translated(edge, -edge))
+                                   .intersected(outline.translated(-edge, edge))),
+          colour(blockColour) {}
+    QPainterPath shape;
+    QPainterPath face; // the shape less its edge, worked out once
+    QColor colour;
+};
+
+void paintBlock(QPainter &p, const Block &block) {
     p.setPen(Qt::NoPen);
-    p.setBrush(colour.darker(260));
-    p.drawPath(shape);
-    const QPainterPath face = shape.intersected(shape.translated(edge, edge))
-                                  .intersected(shape.translated(-edge, -edge))
-                                  .intersected(shape.translated(edge, -edge))
-                                  .intersected(shape.translated(-edge, edge));
+    p.setBrush(block.colour.darker(260));
+    p.drawPath(block.shape);
     QLinearGradient shade(0, 0, 32, 32);
-    shade.setColorAt(0, colour.lighter(120));
-    shade.setColorAt(1, colour.darker(120));
+    shade.setColorAt(0, block.colour.lighter(120));
+    shade.setColorAt(1, block.colour.darker(120));
     p.setBrush(shade);
-    p.drawPath(face);
+    p.drawPath(block.face);
 }
 
 QPainterPath rectPath(qreal x0, qreal y0, qreal x1, qreal y1) {
@@ -175,17 +190,15 @@ void paintTableSilhouette(QPainter &p) {
     // Seven periods of three pixels each, from y = 2 to y = 23.
     auto y = [](int period) { return 2.0 + (period - 1) * 3.0; };
 
-    const QPainterPath s = rectPath(1, y(1), 4, y(8)).united(rectPath(4, y(2), 7, y(8)));
-    const QPainterPath d = rectPath(7, y(4), 20, y(8));
-    const QPainterPath pBlock = rectPath(20, y(2), 31, y(8));
-    const QPainterPath helium = rectPath(28, y(1), 31, y(2));
-    const QPainterPath f = rectPath(6, 25, 30, 31);
-
-    paintBlock(p, s, kSBlock, 1);
-    paintBlock(p, d, kDBlock, 1);
-    paintBlock(p, pBlock, kPBlock, 1);
-    paintBlock(p, helium, kSBlock, 1);
-    paintBlock(p, f, kFBlock, 1);
+    static const Block blocks[] = {
+        {rectPath(1, y(1), 4, y(8)).united(rectPath(4, y(2), 7, y(8))), kSBlock, 1},
+        {rectPath(7, y(4), 20, y(8)), kDBlock, 1},
+        {rectPath(20, y(2), 31, y(8)), kPBlock, 1},
+        {rectPath(28, y(1), 31, y(2)), kSBlock, 1}, // helium
+        {rectPath(6, 25, 30, 31), kFBlock, 1},
+    };
+    for (const Block &block : blocks)
+        paintBlock(p, block);
 
     // Period lines: one pixel rows of a darker shade across each block.
     p.setPen(Qt::NoPen);
@@ -215,16 +228,15 @@ void paintTableSilhouette(QPainter &p) {
 void paintTableSilhouetteSmall(QPainter &p) {
     p.save();
     p.scale(2, 2);
-    const QPainterPath s = rectPath(1, 1, 3, 11).united(rectPath(3, 3, 5, 11));
-    const QPainterPath d = rectPath(5, 6, 11, 11);
-    const QPainterPath pBlock = rectPath(11, 3, 15, 11);
-    const QPainterPath helium = rectPath(13, 1, 15, 3);
-    const QPainterPath f = rectPath(4, 12, 14, 15);
-    paintBlock(p, s, kSBlock, 0.5);
-    paintBlock(p, d, kDBlock, 0.5);
-    paintBlock(p, pBlock, kPBlock, 0.5);
-    paintBlock(p, helium, kSBlock, 0.5);
-    paintBlock(p, f, kFBlock, 0.5);
+    static const Block blocks[] = {
+        {rectPath(1, 1, 3, 11).united(rectPath(3, 3, 5, 11)), kSBlock, 0.5},
+        {rectPath(5, 6, 11, 11), kDBlock, 0.5},
+        {rectPath(11, 3, 15, 11), kPBlock, 0.5},
+        {rectPath(13, 1, 15, 3), kSBlock, 0.5}, // helium
+        {rectPath(4, 12, 14, 15), kFBlock, 0.5},
+    };
+    for (const Block &block : blocks)
+        paintBlock(p, block);
     p.restore();
 }
 
@@ -242,8 +254,20 @@ void paintBeaker(QPainter &p) {
     glass.quadTo(25.5, 3.5, 27.0, 3.5);
     glass.closeSubpath();
 
-    QPainterPath inside;
-    inside.addRoundedRect(QRectF(8.5, 4, 16, 24.5), 2.2, 2.2);
+    // The two layers of liquid inside, worked out once.
+    struct Layers {
+        QPainterPath lower;
+        QPainterPath upper;
+    };
+    static const Layers layers = [] {
+        QPainterPath inside;
+        inside.addRoundedRect(QRectF(8.5, 4, 16, 24.5), 2.2, 2.2);
+        QPainterPath lower;
+        lower.addRect(QRectF(0, 20, 32, 12));
+        QPainterPath upper;
+        upper.addRect(QRectF(0, 12.5, 32, 7.5));
+        return Layers{inside.intersected(lower), inside.intersected(upper)};
+    }();
 
     QLinearGradient clear(7, 0, 26, 0);
     clear.setColorAt(0, QColor(225, 240, 250, 170));
@@ -253,20 +277,16 @@ void paintBeaker(QPainter &p) {
     p.setBrush(clear);
     p.drawPath(glass);
 
-    QPainterPath lower;
-    lower.addRect(QRectF(0, 20, 32, 12));
-    QPainterPath upper;
-    upper.addRect(QRectF(0, 12.5, 32, 7.5));
     QLinearGradient blue(8, 0, 25, 0);
     blue.setColorAt(0, QColor(60, 120, 255));
     blue.setColorAt(1, QColor(0, 30, 170));
     p.setBrush(blue);
-    p.drawPath(inside.intersected(lower));
+    p.drawPath(layers.lower);
     QLinearGradient red(8, 0, 25, 0);
     red.setColorAt(0, QColor(255, 70, 60));
     red.setColorAt(1, QColor(170, 0, 10));
     p.setBrush(red);
-    p.drawPath(inside.intersected(upper));
+    p.drawPath(layers.upper);
     // Surface and boundary of the layers.
     p.setPen(QPen(QColor(255, 150, 140), 0.8));
     p.drawLine(QPointF(8.6, 12.9), QPointF(24.4, 12.9));
@@ -326,7 +346,7 @@ void paintArrowWithSquares(QPainter &p, const QColor &square) {
     p.drawLine(QPointF(2.8, 19.7), QPointF(19, 19.7));
 }
 
-void paintQuestionMark(QPainter &p) {
+QPainterPath questionMarkGlyph() {
     // Centre line of the hook and stem, turned into a thick outline.
     QPainterPath spine;
     spine.moveTo(9.2, 10.5);
@@ -341,7 +361,11 @@ void paintQuestionMark(QPainter &p) {
     stroker.setJoinStyle(Qt::RoundJoin);
     QPainterPath glyph = stroker.createStroke(spine);
     glyph = glyph.united(ellipse(QPointF(9.2, 10.3), 2.9, 2.9)); // ball terminal
-    glyph = glyph.united(ellipse(QPointF(16.0, 27.0), 2.9, 2.9)).simplified();
+    return glyph.united(ellipse(QPointF(16.0, 27.0), 2.9, 2.9)).simplified();
+}
+
+void paintQuestionMark(QPainter &p) {
+    static const QPainterPath glyph = questionMarkGlyph(); // worked out once
 
     QLinearGradient red(6, 2, 24, 30);
     red.setColorAt(0, QColor(255, 110, 95));
