@@ -84,9 +84,12 @@ const QString &sample() {
     return text;
 }
 
-// How wide a font draws the sample.
+// How wide a font draws the sample, shaped as the serif is (kerned), so that
+// every face's zoomed sizes are worked out alike.
 qreal sampleWidth(const QFont &font) {
-    return QFontMetricsF(font).horizontalAdvance(sample());
+    QFont shaped = font;
+    shaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+    return QFontMetricsF(shaped).horizontalAdvance(sample());
 }
 
 } // namespace
@@ -124,7 +127,13 @@ QFont designFont(const FontSpec &look) {
                                             : (look.bold ? QFont::Bold : QFont::Normal));
     font.setItalic(look.italic);
     font.setUnderline(look.underline);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    // The heavy face writes only the common buttons' one- and two-sign
+    // captions, which OpenType shaping leaves as they are; unshaped, its font
+    // engines make no HarfBuzz face, whose copies of the font's layout tables
+    // would cost start-up 0.14 MB. The serif is shaped: it kerns.
+    font.setStyleStrategy(look.face == Face::Heavy ? QFont::StyleStrategy(QFont::PreferAntialias |
+                                                                          QFont::PreferNoShaping)
+                                                   : QFont::PreferAntialias);
     return font;
 }
 
