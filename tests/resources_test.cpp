@@ -3,13 +3,18 @@
 // missing registration fails silently: text would fall back to a system
 // font and the windows would show no photograph.
 
+#include "resources/photograph.h"
 #include "resources/pictures.h"
 #include "shell/application.h"
 #include "shell/design_fonts.h"
+#include "shell/twips.h"
+#include "shell/window_looks.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -84,6 +89,34 @@ private slots:
         const QColor right = image.pixelColor(size.width() * 19 / 20, size.height() / 10);
         QVERIFY2(left.blue() > left.red(), qPrintable(left.name()));
         QVERIFY2(right.red() > right.blue(), qPrintable(right.name()));
+    }
+
+    void backgroundsAreThePhotograph() {
+        // The plain copy is embedded in bands of columns, written by the
+        // build's generator and read back by the program: a window's
+        // background, drawn band by band, shows the photograph as shaded,
+        // whatever the window's width.
+        using pictures::Picture;
+        QHash<int, QImage> shaded; // by picture
+        for (const Picture picture : {Picture::Bubbles, Picture::BubblesLarge})
+            shaded.insert(int(picture),
+                          pictures::photograph(picture, pictures::logicalSize(picture)));
+        for (int n = 1; n <= kWindowCount; ++n) {
+            const WindowLook &look = lookOf(WindowId(n));
+            const QSize client(px(look.widthTwips), px(look.heightTwips));
+            QImage background(client, QImage::Format_RGB32);
+            background.fill(Qt::green);
+            QPainter painter(&background);
+            pictures::drawBackdrop(painter, look.backdrop, 1.0);
+            painter.end();
+            QVERIFY2(background ==
+                         shaded.value(int(look.backdrop)).copy(QRect(QPoint(0, 0), client)),
+                     qPrintable(QStringLiteral("Form%1").arg(n)));
+        }
+        // The start window reads the first band and no other.
+        const WindowLook &start = lookOf(WindowId::Form1);
+        QCOMPARE(start.backdrop, Picture::Bubbles);
+        QCOMPARE(pictures::plainBandWidths(Picture::Bubbles).front(), px(start.widthTwips));
     }
 
     void qtTextsAreLatvian() {

@@ -1,5 +1,6 @@
 // Writes the bubble photographs, in both sizes, at the plain resolution as
-// the files the program embeds: raw 32-bit pixels (name.rgb32). The denser
+// the files the program embeds: raw 32-bit pixels (name.rgb32) in bands of
+// columns. The denser
 // copies the program shades itself, with the same code, when it needs them.
 //     make_photographs <folder>
 
@@ -27,10 +28,18 @@ int main(int argc, char *argv[]) {
          {Output{Picture::Bubbles, "bubbles"}, Output{Picture::BubblesLarge, "bubbles-large"}}) {
         const QImage plain = photograph(output.picture, logicalSize(output.picture))
                                  .convertToFormat(QImage::Format_RGB32);
+        // Band after band, each row by row (see plainBandWidths).
+        QByteArray pixels;
+        pixels.reserve(plain.sizeInBytes());
+        int left = 0;
+        for (const int width : plainBandWidths(output.picture)) {
+            for (int y = 0; y < plain.height(); ++y)
+                pixels.append(reinterpret_cast<const char *>(plain.constScanLine(y)) + left * 4,
+                              width * 4);
+            left += width;
+        }
         QFile raw(folder.filePath(QStringLiteral("%1.rgb32").arg(QLatin1String(output.name))));
-        if (!raw.open(QIODevice::WriteOnly) ||
-            raw.write(reinterpret_cast<const char *>(plain.constBits()), plain.sizeInBytes()) !=
-                plain.sizeInBytes()) {
+        if (!raw.open(QIODevice::WriteOnly) || raw.write(pixels) != pixels.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
             return 1;
         }

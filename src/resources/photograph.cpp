@@ -409,4 +409,12 @@ QImage photograph(Picture picture, QSize deviceSize) {
     return image;
 }
 
+std::vector<int> plainBandWidths(Picture picture) {
+    const int width = logicalSize(picture).width();
+    constexpr int startClientWidth = 646; // 9690 twips
+    if (picture == Picture::Bubbles && width > startClientWidth)
+        return {startClientWidth, width - startClientWidth};
+    return {width};
+}
+
 } // namespace vielnis::pictures

@@ -616,36 +616,62 @@ bool isOpaque(Picture picture) {
     return picture == Picture::Bubbles || picture == Picture::BubblesLarge;
 }
 
-// The photograph at the plain resolution, as embedded, or at a multiple of
-// it, shaded now.
+// The plain copy's bands of columns (see plainBandWidths), left to right:
+// images over the embedded pixels themselves, made once.
+const std::vector<QImage> &plainBands(Picture picture) {
+    static QHash<int, std::vector<QImage>> known; // by picture
+    const auto found = known.constFind(int(picture));
+    if (found != known.constEnd())
+        return *found;
+
+    std::vector<QImage> bands;
+    const QString name = picture == Picture::BubblesLarge ? QStringLiteral("bubbles-large")
+                                                          : QStringLiteral("bubbles");
+    // Stored as raw pixels, uncompressed, so the first window paints them
+    // without decoding anything; where the build compressed them (the
+    // Windows exe), they are unpacked once and kept.
+    const QResource raw(QStringLiteral(":/pictures/%1.rgb32").arg(name));
+    const QSize size = logicalSize(picture);
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    QByteArray pixels;
+    if (raw.compressionAlgorithm() != QResource::NoCompression)
+        pixels = raw.uncompressedData();
+    else if (quintptr(raw.data()) % alignof(quint32) == 0)
+        pixels = QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()), raw.size());
+    else // pixels are read on 32-bit boundaries
+        pixels = QByteArray(reinterpret_cast<const char *>(raw.data()), raw.size());
+    if (pixels.size() == bytes) {
+        static QHash<int, QByteArray> kept; // the unpacked or copied pixels, by picture
+        kept.insert(int(picture), pixels);
+        const uchar *band = reinterpret_cast<const uchar *>(pixels.constData());
+        for (const int width : plainBandWidths(picture)) {
+            bands.emplace_back(band, width, size.height(), width * 4, QImage::Format_RGB32);
+            band += qsizetype(width) * size.height() * 4;
+        }
+    }
+    return *known.insert(int(picture), std::move(bands));
+}
+
+// The photograph at the plain resolution, put together from its bands, or at
+// a multiple of it, shaded now.
 QImage photographCopy(Picture picture, int scale) {
     if (scale > 1) {
         QImage image = photograph(picture, logicalSize(picture) * scale);
         image.setDevicePixelRatio(scale);
         return image;
     }
-    const QString name = picture == Picture::BubblesLarge ? QStringLiteral("bubbles-large")
-                                                          : QStringLiteral("bubbles");
-    // The plain copy is stored as raw pixels, uncompressed, so the first
-    // window paints it without decoding anything; where the build
-    // compressed it (the Windows exe), it is unpacked once.
-    const QResource raw(QStringLiteral(":/pictures/%1.rgb32").arg(name));
-    const QSize size = logicalSize(picture);
-    const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (raw.compressionAlgorithm() != QResource::NoCompression) {
-        const QByteArray unpacked = raw.uncompressedData();
-        if (unpacked.size() != bytes)
-            return QImage();
-        return QImage(reinterpret_cast<const uchar *>(unpacked.constData()), size.width(),
-                      size.height(), QImage::Format_RGB32)
-            .copy();
-    }
-    if (raw.size() != bytes)
+    const std::vector<QImage> &bands = plainBands(picture);
+    if (bands.empty())
         return QImage();
-    const QImage pixels(raw.data(), size.width(), size.height(), QImage::Format_RGB32);
-    // Pixels must be read on 32-bit boundaries; copy them where the resource
-    // data happens not to lie on one.
-    return quintptr(raw.data()) % alignof(quint32) == 0 ? pixels : pixels.copy();
+    QImage image(logicalSize(picture), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    int left = 0;
+    for (const QImage &band : bands) {
+        painter.drawImage(left, 0, band);
+        left += band.width();
+    }
+    return image;
 }
 
 QSize deviceSizeFor(QSize logical, qreal devicePixelRatio) {
@@ -868,6 +894,19 @@ void draw(Picture picture, QPainter &painter, const QRectF &target) {
     painter.scale(target.width() / size.width(), target.height() / size.height());
     paintPicture(picture, painter);
     painter.restore();
+}
+
+void drawBackdrop(QPainter &painter, Picture picture, qreal scale) {
+    if (scale > 1.0) {
+        painter.drawImage(QPoint(0, 0), backdrop(picture, scale));
+        return;
+    }
+    // Band by band: the painter reads no pixels beyond the window's edge.
+    int left = 0;
+    for (const QImage &band : plainBands(picture)) {
+        painter.drawImage(QPoint(left, 0), band);
+        left += band.width();
+    }
 }
 
 QImage backdrop(Picture picture, qreal scale) {

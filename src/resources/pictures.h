@@ -41,9 +41,16 @@ inline constexpr std::array<int, 3> kDensePhotographScales{2, 3, 6};
 
 // The background photograph (Bubbles or BubblesLarge) as an image of its
 // logical size times scale in device pixels, its device pixel ratio set to
-// scale: the plain copy is the embedded pixels themselves, nothing decoded
-// or copied; between the multiples the next larger one is reduced.
+// scale: the plain copy is put together from the embedded pixels once;
+// between the multiples the next larger one is reduced.
 QImage backdrop(Picture picture, qreal scale);
+
+// Draws the background photograph at the given scale (a device pixel ratio)
+// unscaled with its top-left corner at the painter's origin, as a window's
+// background is. The plain copy is drawn from the embedded pixels
+// themselves, nothing decoded or copied; a window narrower than the
+// photograph reads none of the bands beyond its right edge.
+void drawBackdrop(QPainter &painter, Picture picture, qreal scale);
 
 // A window icon with 16, 32, 48 and 64 pixel images.
 QIcon icon(Picture picture);

@@ -83,7 +83,7 @@ void ClientArea::paintEvent(QPaintEvent *) {
     const qreal zoom = zoomOf(this);
     const qreal ratio = devicePixelRatioF();
     if (zoom == 1.0) {
-        painter.drawImage(QPoint(0, 0), pictures::backdrop(m_look.backdrop, ratio));
+        pictures::drawBackdrop(painter, m_look.backdrop, ratio);
         return;
     }
     const QImage image = pictures::backdrop(m_look.backdrop, ratio * zoom);
