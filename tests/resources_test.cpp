@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSet>
 #include <QTest>
 
@@ -117,6 +118,25 @@ private slots:
         const WindowLook &start = lookOf(WindowId::Form1);
         QCOMPARE(start.backdrop, Picture::Bubbles);
         QCOMPARE(pictures::plainBandWidths(Picture::Bubbles).front(), px(start.widthTwips));
+    }
+
+    void picturesDrawnAheadAreTheSame() {
+        // The build draws the start window's entry pictures and icon ahead;
+        // the program shows the embedded pixels, which must be those it
+        // would draw.
+        for (const pictures::DrawnAhead &ahead : pictures::kDrawnAhead) {
+            const QString file = QStringLiteral(":/pictures/") + pictures::drawnAheadFile(ahead);
+            QVERIFY2(QResource(file).isValid(), qPrintable(file));
+            const QSize size(ahead.size, ahead.size);
+            const QImage embedded = pictures::drawnPicture(ahead.picture, size, 1.0);
+            QVERIFY2(embedded == pictures::drawPictureNow(ahead.picture, size, 1.0),
+                     qPrintable(file));
+            // Not an empty or one-coloured ground.
+            const QColor corner = embedded.pixelColor(0, 0);
+            QVERIFY2(embedded.pixelColor(ahead.size / 2, ahead.size / 2) != corner ||
+                         embedded.pixelColor(ahead.size / 4, ahead.size * 3 / 4) != corner,
+                     qPrintable(file));
+        }
     }
 
     void qtTextsAreLatvian() {

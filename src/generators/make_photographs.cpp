@@ -1,10 +1,12 @@
-// Writes the bubble photographs, in both sizes, at the plain resolution as
-// the files the program embeds: raw 32-bit pixels (name.rgb32) in bands of
-// columns. The denser
+// Writes what the program embeds drawn ahead: the bubble photographs, in both
+// sizes, at the plain resolution as raw 32-bit pixels (name.rgb32) in bands of
+// columns, and the start window's entry pictures and icon as they are shown
+// (name-size.argb32). The denser
 // copies the program shades itself, with the same code, when it needs them.
 //     make_photographs <folder>
 
 #include "resources/photograph.h"
+#include "resources/pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,18 @@ int main(int argc, char *argv[]) {
         }
         QFile raw(folder.filePath(QStringLiteral("%1.rgb32").arg(QLatin1String(output.name))));
         if (!raw.open(QIODevice::WriteOnly) || raw.write(pixels) != pixels.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
+            return 1;
+        }
+    }
+    // The start window's entry pictures and icon, as its buttons and window
+    // manager show them at their plain sizes: raw premultiplied pixels.
+    for (const DrawnAhead &ahead : kDrawnAhead) {
+        const QImage picture = drawPictureNow(ahead.picture, QSize(ahead.size, ahead.size), 1.0);
+        QFile raw(folder.filePath(drawnAheadFile(ahead)));
+        if (!raw.open(QIODevice::WriteOnly) ||
+            raw.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()) !=
+                picture.sizeInBytes()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
             return 1;
         }

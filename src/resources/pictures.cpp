@@ -843,12 +843,8 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            draw(m_picture, painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-        }
+        // Drawn at the device size, where the build may have drawn it ahead.
+        QImage image = drawnPicture(m_picture, size * scale, 1.0);
         QPixmap result = QPixmap::fromImage(image);
         result.setDevicePixelRatio(scale);
         return result;
@@ -943,6 +939,42 @@ QImage backdrop(Picture picture, qreal scale) {
         kept.scale = scale;
     }
     return kept.image;
+}
+
+QImage drawPictureNow(Picture picture, QSize size, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    draw(picture, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QString drawnAheadFile(const DrawnAhead &ahead) {
+    return QStringLiteral("%1-%2.argb32").arg(QLatin1String(ahead.name)).arg(ahead.size);
+}
+
+QImage drawnPicture(Picture picture, QSize size, qreal ratio) {
+    for (const DrawnAhead &ahead : kDrawnAhead) {
+        if (ahead.picture != picture || ratio != 1.0 || size != QSize(ahead.size, ahead.size))
+            continue;
+        const QResource raw(QStringLiteral(":/pictures/") + drawnAheadFile(ahead));
+        const qint64 bytes = qint64(ahead.size) * ahead.size * 4;
+        const QByteArray pixels =
+            raw.compressionAlgorithm() != QResource::NoCompression
+                ? raw.uncompressedData()
+                : QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()),
+                                          qsizetype(raw.size()));
+        if (pixels.size() == bytes)
+            // A copy: the image outlives the unpacked bytes, and its pixels
+            // must lie on 32-bit boundaries.
+            return QImage(reinterpret_cast<const uchar *>(pixels.constData()), ahead.size,
+                          ahead.size, QImage::Format_ARGB32_Premultiplied)
+                .copy();
+    }
+    return drawPictureNow(picture, size, ratio);
 }
 
 QIcon icon(Picture picture) {

@@ -52,6 +52,39 @@ QImage backdrop(Picture picture, qreal scale);
 // photograph reads none of the bands beyond its right edge.
 void drawBackdrop(QPainter &painter, Picture picture, qreal scale);
 
+// A picture drawn into a transparent image of the given logical size at the
+// given device pixel ratio, as buttons and window icons show it. The start
+// window's entry pictures and its icon at their plain sizes are drawn by the
+// build and embedded, the same pixels, so that the first window draws none of
+// them; any other is drawn now.
+QImage drawnPicture(Picture picture, QSize size, qreal ratio);
+
+// The same, always drawn now: for the build, which embeds those below.
+QImage drawPictureNow(Picture picture, QSize size, qreal ratio);
+
+// The pictures the build draws ahead at a ratio of 1, square, with the names
+// of their embedded files (name-size.argb32: raw premultiplied 32-bit pixels).
+struct DrawnAhead {
+    Picture picture;
+    int size;
+    const char *name;
+};
+inline constexpr std::array<DrawnAhead, 9> kDrawnAhead{{
+    {Picture::TableSilhouette, 32, "table-silhouette"},
+    {Picture::Beaker, 32, "beaker"},
+    {Picture::ArrowBlueSquares, 32, "arrow-blue-squares"},
+    {Picture::ArrowGreenSquares, 32, "arrow-green-squares"},
+    {Picture::ArrowWhiteSquares, 32, "arrow-white-squares"},
+    {Picture::QuestionMark, 32, "question-mark"},
+    // The start window's icon, in the sizes an X11 window manager is given.
+    {Picture::FlaskAtom, 16, "flask-atom"},
+    {Picture::FlaskAtom, 32, "flask-atom"},
+    {Picture::FlaskAtom, 64, "flask-atom"},
+}};
+
+// The embedded file of a picture drawn ahead, in the program's resources.
+QString drawnAheadFile(const DrawnAhead &ahead);
+
 // A window icon with 16, 32, 48 and 64 pixel images.
 QIcon icon(Picture picture);
 

@@ -21,9 +21,17 @@ void DesignButton::setFaceColour(const QColor &colour) {
 
 void DesignButton::setPicture(PictureFn picture, QSize size) {
     m_picture = std::move(picture);
+    m_named.reset();
     m_pictureSize = size;
     m_rendered = QPixmap();
     update();
+}
+
+void DesignButton::setPicture(pictures::Picture picture) {
+    setPicture([picture](QPainter &painter, const QRectF &target) {
+        pictures::draw(picture, painter, target);
+    });
+    m_named = picture;
 }
 
 void DesignButton::paintEvent(QPaintEvent *) {
@@ -48,13 +56,19 @@ void DesignButton::paintEvent(QPaintEvent *) {
         if (m_rendered.isNull() || m_rendered.devicePixelRatio() != ratio ||
             m_renderedSize != size) {
             m_renderedSize = size;
-            m_rendered = QPixmap(size * ratio);
-            m_rendered.setDevicePixelRatio(ratio);
-            m_rendered.fill(Qt::transparent);
-            QPainter picture(&m_rendered);
-            picture.setRenderHint(QPainter::Antialiasing);
-            picture.setRenderHint(QPainter::TextAntialiasing);
-            m_picture(picture, QRectF(QPointF(0, 0), QSizeF(size)));
+            if (m_named) {
+                // Drawn ahead by the build where it can be.
+                m_rendered = QPixmap::fromImage(pictures::drawnPicture(*m_named, size, ratio));
+                m_rendered.setDevicePixelRatio(ratio);
+            } else {
+                m_rendered = QPixmap(size * ratio);
+                m_rendered.setDevicePixelRatio(ratio);
+                m_rendered.fill(Qt::transparent);
+                QPainter picture(&m_rendered);
+                picture.setRenderHint(QPainter::Antialiasing);
+                picture.setRenderHint(QPainter::TextAntialiasing);
+                m_picture(picture, QRectF(QPointF(0, 0), QSizeF(size)));
+            }
         }
         QRectF target(QPointF(0, 0), QSizeF(size));
         target.moveCenter(QRectF(inner).center());

@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <functional>
+#include <optional>
+
+#include "resources/pictures.h"
 
 namespace vielnis {
 
@@ -23,6 +26,8 @@ public:
     // A picture of the given logical size at the design's size, drawn
     // centred on the face.
     void setPicture(PictureFn picture, QSize size = QSize(32, 32));
+    // One of the handbook's pictures, at a button's plain size of 32 x 32.
+    void setPicture(pictures::Picture picture);
     bool hasPicture() const { return bool(m_picture); }
     // Draws the picture into a target of any size (for print).
     const PictureFn &picture() const { return m_picture; }
@@ -43,6 +48,7 @@ protected:
 private:
     QColor m_face;
     PictureFn m_picture;
+    std::optional<pictures::Picture> m_named; // when the picture is one of those
     QSize m_pictureSize;
     QPixmap m_rendered;   // the picture drawn once at the screen's resolution
     QSize m_renderedSize; // and at the window's zoom

@@ -113,10 +113,7 @@ StartWindow::StartWindow(WindowSet &windows) : HandbookWindow(WindowId::Form1, w
         button->setObjectName(QString::fromLatin1(entry.button));
         button->setGeometry(entry.buttonRect.toPixels());
         button->setFaceColour(kEntryFace);
-        const Picture picture = entry.picture;
-        button->setPicture([picture](QPainter &painter, const QRectF &target) {
-            pictures::draw(picture, painter, target);
-        });
+        button->setPicture(entry.picture);
         button->setCursor(pictures::cursor(pictures::Cursor::SilverHand));
         button->setMouseTracking(true);
         button->setAccessibleName(QString::fromUtf8(entry.caption));
