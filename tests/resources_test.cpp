@@ -139,6 +139,15 @@ private slots:
         }
     }
 
+    void cursorDrawnAheadIsTheSame() {
+        const QString file = QStringLiteral(":/pictures/") + pictures::silverHandFile();
+        QVERIFY2(QResource(file).isValid(), qPrintable(file));
+        const QCursor hand = pictures::cursor(pictures::Cursor::SilverHand);
+        QCOMPARE(hand.pixmap().toImage(),
+                 pictures::drawCursorNow(pictures::Cursor::SilverHand, 1.0));
+        QCOMPARE(hand.hotSpot(), QPoint(0, 0));
+    }
+
     void qtTextsAreLatvian() {
         // A context menu's entry, as every text field offers it.
         QString copy = QCoreApplication::translate("QLineEdit", "&Copy");

@@ -1,7 +1,7 @@
 // Writes what the program embeds drawn ahead: the bubble photographs, in both
 // sizes, at the plain resolution as raw 32-bit pixels (name.rgb32) in bands of
-// columns, and the start window's entry pictures and icon as they are shown
-// (name-size.argb32). The denser
+// columns, and the start window's entry pictures, icon and cursor as they are
+// shown (name-size.argb32). The denser
 // copies the program shades itself, with the same code, when it needs them.
 //     make_photographs <folder>
 
@@ -57,6 +57,15 @@ int main(int argc, char *argv[]) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
             return 1;
         }
+    }
+    // And the start window's cursor.
+    const QImage hand = drawCursorNow(Cursor::SilverHand, 1.0);
+    QFile raw(folder.filePath(silverHandFile()));
+    if (!raw.open(QIODevice::WriteOnly) ||
+        raw.write(reinterpret_cast<const char *>(hand.constBits()), hand.sizeInBytes()) !=
+            hand.sizeInBytes()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
+        return 1;
     }
     return 0;
 }

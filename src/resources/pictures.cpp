@@ -985,6 +985,31 @@ QIcon icon(Picture picture) {
     return QIcon(new PictureIconEngine(picture, sizes));
 }
 
+QImage drawCursorNow(Cursor which, qreal dpr) {
+    const QSize device = deviceSizeFor(QSize(32, 32), dpr);
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (which) {
+    case Cursor::PointingHand:
+        paintPointingHand(p);
+        break;
+    case Cursor::OpenHand:
+        paintOpenHand(p);
+        break;
+    case Cursor::SilverHand:
+        paintSilverHand(p);
+        break;
+    }
+    return image;
+}
+
+QString silverHandFile() {
+    return QStringLiteral("silver-hand-32.argb32");
+}
+
 QCursor cursor(Cursor which) {
     const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QHash<quint64, QCursor> &cache = cursorCache();
@@ -993,29 +1018,25 @@ QCursor cursor(Cursor which) {
     if (found != cache.constEnd())
         return *found;
 
-    const QSize device = deviceSizeFor(QSize(32, 32), dpr);
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(dpr);
-    QPoint hotSpot;
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        switch (which) {
-        case Cursor::PointingHand:
-            paintPointingHand(p);
-            hotSpot = QPoint(12, 1);
-            break;
-        case Cursor::OpenHand:
-            paintOpenHand(p);
-            hotSpot = QPoint(16, 14);
-            break;
-        case Cursor::SilverHand:
-            paintSilverHand(p);
-            hotSpot = QPoint(0, 0);
-            break;
-        }
+    QImage image;
+    if (which == Cursor::SilverHand && dpr == 1.0) {
+        // The start window's cursor, drawn ahead by the build.
+        const QResource raw(QStringLiteral(":/pictures/") + silverHandFile());
+        const QByteArray pixels =
+            raw.compressionAlgorithm() != QResource::NoCompression
+                ? raw.uncompressedData()
+                : QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()),
+                                          qsizetype(raw.size()));
+        if (pixels.size() == 32 * 32 * 4)
+            image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), 32, 32,
+                           QImage::Format_ARGB32_Premultiplied)
+                        .copy();
     }
+    if (image.isNull())
+        image = drawCursorNow(which, dpr);
+    const QPoint hotSpot = which == Cursor::PointingHand ? QPoint(12, 1)
+                           : which == Cursor::OpenHand   ? QPoint(16, 14)
+                                                         : QPoint(0, 0);
     QPixmap pix = QPixmap::fromImage(image);
     pix.setDevicePixelRatio(dpr);
     // The hot spot is given in logical pixels, like the picture itself.

@@ -96,4 +96,10 @@ enum class Cursor {
 
 QCursor cursor(Cursor which);
 
+// A cursor's picture, always drawn now: for the build, which draws the silver
+// hand ahead at a ratio of 1 into the embedded file silverHandFile() (raw
+// premultiplied 32-bit pixels, 32 x 32), as it draws the pictures above.
+QImage drawCursorNow(Cursor which, qreal dpr);
+QString silverHandFile();
+
 } // namespace vielnis::pictures
