@@ -616,6 +616,28 @@ bool isOpaque(Picture picture) {
     return picture == Picture::Bubbles || picture == Picture::BubblesLarge;
 }
 
+// The bytes of an embedded file: where they lie in the program, or unpacked
+// where the build compressed them (the Windows exe).
+QByteArray embeddedBytes(const QString &path) {
+    const QResource raw(path);
+    if (raw.compressionAlgorithm() != QResource::NoCompression)
+        return raw.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()),
+                                   qsizetype(raw.size()));
+}
+
+// A square picture the build drew ahead (raw premultiplied 32-bit pixels), or
+// a null image if it is not there. A copy: the image outlives unpacked bytes,
+// and its pixels must lie on 32-bit boundaries.
+QImage drawnAheadImage(const QString &path, int size) {
+    const QByteArray pixels = embeddedBytes(path);
+    if (pixels.size() != qsizetype(size) * size * 4)
+        return QImage();
+    return QImage(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
 // The plain copy's bands of columns (see plainBandWidths), left to right:
 // images over the embedded pixels themselves, made once.
 const std::vector<QImage> &plainBands(Picture picture) {
@@ -630,16 +652,11 @@ const std::vector<QImage> &plainBands(Picture picture) {
     // Stored as raw pixels, uncompressed, so the first window paints them
     // without decoding anything; where the build compressed them (the
     // Windows exe), they are unpacked once and kept.
-    const QResource raw(QStringLiteral(":/pictures/%1.rgb32").arg(name));
+    QByteArray pixels = embeddedBytes(QStringLiteral(":/pictures/%1.rgb32").arg(name));
+    if (quintptr(pixels.constData()) % alignof(quint32) != 0)
+        pixels = QByteArray(pixels.constData(), pixels.size()); // read on 32-bit boundaries
     const QSize size = logicalSize(picture);
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    QByteArray pixels;
-    if (raw.compressionAlgorithm() != QResource::NoCompression)
-        pixels = raw.uncompressedData();
-    else if (quintptr(raw.data()) % alignof(quint32) == 0)
-        pixels = QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()), raw.size());
-    else // pixels are read on 32-bit boundaries
-        pixels = QByteArray(reinterpret_cast<const char *>(raw.data()), raw.size());
     if (pixels.size() == bytes) {
         static QHash<int, QByteArray> kept; // the unpacked or copied pixels, by picture
         kept.insert(int(picture), pixels);
@@ -960,19 +977,10 @@ QImage drawnPicture(Picture picture, QSize size, qreal ratio) {
     for (const DrawnAhead &ahead : kDrawnAhead) {
         if (ahead.picture != picture || ratio != 1.0 || size != QSize(ahead.size, ahead.size))
             continue;
-        const QResource raw(QStringLiteral(":/pictures/") + drawnAheadFile(ahead));
-        const qint64 bytes = qint64(ahead.size) * ahead.size * 4;
-        const QByteArray pixels =
-            raw.compressionAlgorithm() != QResource::NoCompression
-                ? raw.uncompressedData()
-                : QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()),
-                                          qsizetype(raw.size()));
-        if (pixels.size() == bytes)
-            // A copy: the image outlives the unpacked bytes, and its pixels
-            // must lie on 32-bit boundaries.
-            return QImage(reinterpret_cast<const uchar *>(pixels.constData()), ahead.size,
-                          ahead.size, QImage::Format_ARGB32_Premultiplied)
-                .copy();
+        const QImage image =
+            drawnAheadImage(QStringLiteral(":/pictures/") + drawnAheadFile(ahead), ahead.size);
+        if (!image.isNull())
+            return image;
     }
     return drawPictureNow(picture, size, ratio);
 }
@@ -1019,19 +1027,8 @@ QCursor cursor(Cursor which) {
         return *found;
 
     QImage image;
-    if (which == Cursor::SilverHand && dpr == 1.0) {
-        // The start window's cursor, drawn ahead by the build.
-        const QResource raw(QStringLiteral(":/pictures/") + silverHandFile());
-        const QByteArray pixels =
-            raw.compressionAlgorithm() != QResource::NoCompression
-                ? raw.uncompressedData()
-                : QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()),
-                                          qsizetype(raw.size()));
-        if (pixels.size() == 32 * 32 * 4)
-            image = QImage(reinterpret_cast<const uchar *>(pixels.constData()), 32, 32,
-                           QImage::Format_ARGB32_Premultiplied)
-                        .copy();
-    }
+    if (which == Cursor::SilverHand && dpr == 1.0) // the start window's, drawn ahead
+        image = drawnAheadImage(QStringLiteral(":/pictures/") + silverHandFile(), 32);
     if (image.isNull())
         image = drawCursorNow(which, dpr);
     const QPoint hotSpot = which == Cursor::PointingHand ? QPoint(12, 1)
