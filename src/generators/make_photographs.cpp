@@ -1,8 +1,8 @@
 // Writes what the program embeds drawn ahead: the bubble photographs, in both
 // sizes, at the plain resolution as raw 32-bit pixels (name.rgb32) in bands of
 // columns, and the start window's entry pictures, icon and cursor as they are
-// shown (name-size.argb32). The denser
-// copies the program shades itself, with the same code, when it needs them.
+// shown (name-size.argb32). The denser copies the program shades itself, with
+// the same code, when it needs them.
 //     make_photographs <folder>
 
 #include "resources/photograph.h"
@@ -14,6 +14,23 @@
 #include <cstdio>
 
 using namespace vielnis::pictures;
+
+namespace {
+
+// Writes the bytes to the file, or says why not.
+bool writeFile(const QString &path, const char *bytes, qint64 size) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes, size) == size)
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool writeImage(const QString &path, const QImage &image) {
+    return writeFile(path, reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
@@ -40,32 +57,18 @@ int main(int argc, char *argv[]) {
                               width * 4);
             left += width;
         }
-        QFile raw(folder.filePath(QStringLiteral("%1.rgb32").arg(QLatin1String(output.name))));
-        if (!raw.open(QIODevice::WriteOnly) || raw.write(pixels) != pixels.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
+        if (!writeFile(folder.filePath(QStringLiteral("%1.rgb32").arg(QLatin1String(output.name))),
+                       pixels.constData(), pixels.size()))
             return 1;
-        }
     }
     // The start window's entry pictures and icon, as its buttons and window
-    // manager show them at their plain sizes: raw premultiplied pixels.
-    for (const DrawnAhead &ahead : kDrawnAhead) {
-        const QImage picture = drawPictureNow(ahead.picture, QSize(ahead.size, ahead.size), 1.0);
-        QFile raw(folder.filePath(drawnAheadFile(ahead)));
-        if (!raw.open(QIODevice::WriteOnly) ||
-            raw.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()) !=
-                picture.sizeInBytes()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
+    // manager show them at their plain sizes, and its cursor: raw
+    // premultiplied pixels.
+    for (const DrawnAhead &ahead : kDrawnAhead)
+        if (!writeImage(folder.filePath(drawnAheadFile(ahead)),
+                        drawPictureNow(ahead.picture, QSize(ahead.size, ahead.size), 1.0)))
             return 1;
-        }
-    }
-    // And the start window's cursor.
-    const QImage hand = drawCursorNow(Cursor::SilverHand, 1.0);
-    QFile raw(folder.filePath(silverHandFile()));
-    if (!raw.open(QIODevice::WriteOnly) ||
-        raw.write(reinterpret_cast<const char *>(hand.constBits()), hand.sizeInBytes()) !=
-            hand.sizeInBytes()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(raw.fileName()));
+    if (!writeImage(folder.filePath(silverHandFile()), drawCursorNow(Cursor::SilverHand, 1.0)))
         return 1;
-    }
     return 0;
 }

@@ -641,32 +641,32 @@ QImage drawnAheadImage(const QString &path, int size) {
 // The plain copy's bands of columns (see plainBandWidths), left to right:
 // images over the embedded pixels themselves, made once.
 const std::vector<QImage> &plainBands(Picture picture) {
-    static QHash<int, std::vector<QImage>> known; // by picture
+    struct Plain {
+        QByteArray pixels; // the embedded bytes, or their unpacked or aligned copy
+        std::vector<QImage> bands;
+    };
+    static QHash<int, Plain> known; // by picture
     const auto found = known.constFind(int(picture));
     if (found != known.constEnd())
-        return *found;
+        return found->bands;
 
-    std::vector<QImage> bands;
     const QString name = picture == Picture::BubblesLarge ? QStringLiteral("bubbles-large")
                                                           : QStringLiteral("bubbles");
     // Stored as raw pixels, uncompressed, so the first window paints them
     // without decoding anything; where the build compressed them (the
     // Windows exe), they are unpacked once and kept.
-    QByteArray pixels = embeddedBytes(QStringLiteral(":/pictures/%1.rgb32").arg(name));
-    if (quintptr(pixels.constData()) % alignof(quint32) != 0)
-        pixels = QByteArray(pixels.constData(), pixels.size()); // read on 32-bit boundaries
+    Plain plain{embeddedBytes(QStringLiteral(":/pictures/%1.rgb32").arg(name)), {}};
+    if (quintptr(plain.pixels.constData()) % alignof(quint32) != 0) // read on 32-bit boundaries
+        plain.pixels = QByteArray(plain.pixels.constData(), plain.pixels.size());
     const QSize size = logicalSize(picture);
-    const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (pixels.size() == bytes) {
-        static QHash<int, QByteArray> kept; // the unpacked or copied pixels, by picture
-        kept.insert(int(picture), pixels);
-        const uchar *band = reinterpret_cast<const uchar *>(pixels.constData());
+    if (plain.pixels.size() == qint64(size.width()) * size.height() * 4) {
+        const uchar *band = reinterpret_cast<const uchar *>(plain.pixels.constData());
         for (const int width : plainBandWidths(picture)) {
-            bands.emplace_back(band, width, size.height(), width * 4, QImage::Format_RGB32);
+            plain.bands.emplace_back(band, width, size.height(), width * 4, QImage::Format_RGB32);
             band += qsizetype(width) * size.height() * 4;
         }
     }
-    return *known.insert(int(picture), std::move(bands));
+    return known.insert(int(picture), std::move(plain))->bands;
 }
 
 // The photograph at the plain resolution, put together from its bands, or at
@@ -677,17 +677,11 @@ QImage photographCopy(Picture picture, int scale) {
         image.setDevicePixelRatio(scale);
         return image;
     }
-    const std::vector<QImage> &bands = plainBands(picture);
-    if (bands.empty())
+    if (plainBands(picture).empty())
         return QImage();
     QImage image(logicalSize(picture), QImage::Format_RGB32);
     QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    int left = 0;
-    for (const QImage &band : bands) {
-        painter.drawImage(left, 0, band);
-        left += band.width();
-    }
+    drawBackdrop(painter, picture, 1.0);
     return image;
 }
 
