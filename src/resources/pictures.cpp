@@ -952,15 +952,22 @@ QImage backdrop(Picture picture, qreal scale) {
     return kept.image;
 }
 
-QImage drawPictureNow(Picture picture, QSize size, qreal ratio) {
+QImage drawTransparent(QSize size, qreal ratio,
+                       const std::function<void(QPainter &, const QRectF &)> &paint) {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    draw(picture, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
+}
+
+QImage drawPictureNow(Picture picture, QSize size, qreal ratio) {
+    return drawTransparent(size, ratio, [picture](QPainter &painter, const QRectF &target) {
+        draw(picture, painter, target);
+    });
 }
 
 QString drawnAheadFile(const DrawnAhead &ahead) {

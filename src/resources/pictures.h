@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <array>
+#include <functional>
 
 class QPainter;
 class QRectF;
@@ -61,6 +62,13 @@ QImage drawnPicture(Picture picture, QSize size, qreal ratio);
 
 // The same, always drawn now: for the build, which embeds those below.
 QImage drawPictureNow(Picture picture, QSize size, qreal ratio);
+
+// Any drawing into a transparent image of the given logical size at the given
+// device pixel ratio, antialiased, the target being the whole image in
+// logical pixels: how every picture on a button is drawn, so that those drawn
+// ahead are the same pixels.
+QImage drawTransparent(QSize size, qreal ratio,
+                       const std::function<void(QPainter &, const QRectF &)> &paint);
 
 // The pictures the build draws ahead at a ratio of 1, square, with the names
 // of their embedded files (name-size.argb32: raw premultiplied 32-bit pixels).

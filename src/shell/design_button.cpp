@@ -56,19 +56,12 @@ void DesignButton::paintEvent(QPaintEvent *) {
         if (m_rendered.isNull() || m_rendered.devicePixelRatio() != ratio ||
             m_renderedSize != size) {
             m_renderedSize = size;
-            if (m_named) {
-                // Drawn ahead by the build where it can be.
-                m_rendered = QPixmap::fromImage(pictures::drawnPicture(*m_named, size, ratio));
-                m_rendered.setDevicePixelRatio(ratio);
-            } else {
-                m_rendered = QPixmap(size * ratio);
-                m_rendered.setDevicePixelRatio(ratio);
-                m_rendered.fill(Qt::transparent);
-                QPainter picture(&m_rendered);
-                picture.setRenderHint(QPainter::Antialiasing);
-                picture.setRenderHint(QPainter::TextAntialiasing);
-                m_picture(picture, QRectF(QPointF(0, 0), QSizeF(size)));
-            }
+            // One of the handbook's pictures is drawn ahead by the build where
+            // it can be.
+            m_rendered =
+                QPixmap::fromImage(m_named ? pictures::drawnPicture(*m_named, size, ratio)
+                                           : pictures::drawTransparent(size, ratio, m_picture));
+            m_rendered.setDevicePixelRatio(ratio);
         }
         QRectF target(QPointF(0, 0), QSizeF(size));
         target.moveCenter(QRectF(inner).center());
