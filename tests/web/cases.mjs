@@ -278,6 +278,30 @@ export const cases = {
     }
   },
 
+  async "a page too small for the table even at 67 % scrolls to the whole of it"(visit) {
+    await visit.open("?element=Fe", { viewport: { width: 400, height: 300 } });
+    const [w, h] = designSize(TABLE, 67);
+    const extent = () => visit.page.evaluate(() => ({
+      width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight }));
+    visit.check(await until(async () => {
+      const { width, height } = await extent();
+      return width >= w && width <= w + 16 && height >= h && height <= h + 80;
+    }, 20), "the page grows to the table window at 67 %, frame included", await extent());
+    const { width, height } = await extent();
+    await visit.page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    visit.check(await visit.page.evaluate(() => window.scrollY) > 0, "the page scrolls down");
+    await visit.page.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
+    const scrolled = await visit.page.evaluate(() => [window.scrollX, window.scrollY]);
+    visit.check(scrolled[0] > 0, "the page scrolls to the right", scrolled);
+    // The window fills the canvas: its frame from the page's corner.
+    const table = new Window(TABLE, [-scrolled[0], -scrolled[1], width, height], 67);
+    await visit.seen("the table window's upper right, scrolled to", (shot) =>
+      shot.pixel(...table.point(11640 - 200, 600)).join() !== [0x33, 0x33, 0x33].join());
+    visit.keep("scrolled to the upper right");
+    await visit.click(table.centreOf(TABLE_EXIT));
+    visit.check(await until(async () => await visit.state() === "exited", 10),
+                "its 'x', scrolled to, is reached by a click", await visit.state());
+  },
 
   async "on a narrow page the zoom keys go up only as far as fits, and say so"(visit) {
     await visit.open("", { viewport: { width: 683, height: 768 } });
@@ -803,38 +827,12 @@ export const withoutWebGL = {
 // Cases of the browser edition's classroom work that fail in Chromium and
 // are not run until what they check is mended (scripts/check-web leaves them
 // out; `node tests/web/run.mjs <site> --pending` runs them alone):
-// - a page too small even at 67 % scrolls, but a click on the table's 'x',
-//   scrolled to, does not reach it;
 // - the minimised-window case never sees the table window it starts from;
 // - the message about a wrong page address still opens behind the start
 //   window.
 // Over plain http the page's one note that it keeps no offline copy is not
 // shown either (the plain-http case below no longer asks for it).
 export const pending = {
-  async "a page too small for the table even at 67 % scrolls to the whole of it"(visit) {
-    await visit.open("?element=Fe", { viewport: { width: 400, height: 300 } });
-    const [w, h] = designSize(TABLE, 67);
-    const extent = () => visit.page.evaluate(() => ({
-      width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight }));
-    visit.check(await until(async () => {
-      const { width, height } = await extent();
-      return width >= w && width <= w + 16 && height >= h && height <= h + 80;
-    }, 20), "the page grows to the table window at 67 %, frame included", await extent());
-    const { width, height } = await extent();
-    await visit.page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-    visit.check(await visit.page.evaluate(() => window.scrollY) > 0, "the page scrolls down");
-    await visit.page.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
-    const scrolled = await visit.page.evaluate(() => [window.scrollX, window.scrollY]);
-    visit.check(scrolled[0] > 0, "the page scrolls to the right", scrolled);
-    // The window fills the canvas: its frame from the page's corner.
-    const table = new Window(TABLE, [-scrolled[0], -scrolled[1], width, height], 67);
-    await visit.seen("the table window's upper right, scrolled to", (shot) =>
-      shot.pixel(...table.point(11640 - 200, 600)).join() !== [0x33, 0x33, 0x33].join());
-    visit.keep("scrolled to the upper right");
-    await visit.click(table.centreOf(TABLE_EXIT));
-    visit.check(await until(async () => await visit.state() === "exited", 10),
-                "its 'x', scrolled to, is reached by a click", await visit.state());
-  },
   async "a minimised window takes no keys; Tab reaches the bar, whose button is read by its caption"(visit) {
     const start = await startWindow(visit);
     await visit.click(start.centreOf(PLACES.startMinimise));
