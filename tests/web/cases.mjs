@@ -808,6 +808,16 @@ export const overPlainHttp = {
     visit.check(await visit.page.evaluate(() => document.getElementById("vielnis-note").textContent) === "",
                 "and not again at the next start");
   },
+
+  async "over plain http the page says once that it keeps no offline copy"(visit) {
+    await visit.open("?element=Fe");
+    // Said as the handbook appears, however long the program took to come.
+    visit.check(await until(async () => await visit.state() === "running", 60), "the handbook runs",
+                await visit.state());
+    const note = await visit.note("bez https");
+    visit.check(note.includes("nesaglabā lietošanai bez interneta"),
+                "the page says once that it keeps no offline copy", note);
+  },
 };
 
 // Pages of a browser that cannot run the handbook.
@@ -830,8 +840,6 @@ export const withoutWebGL = {
 // - the minimised-window case never sees the table window it starts from;
 // - the message about a wrong page address still opens behind the start
 //   window.
-// Over plain http the page's one note that it keeps no offline copy is not
-// shown either (the plain-http case below no longer asks for it).
 export const pending = {
   async "a minimised window takes no keys; Tab reaches the bar, whose button is read by its caption"(visit) {
     const start = await startWindow(visit);
@@ -879,14 +887,5 @@ export const pending = {
       await visit.key("Enter"); // the keys are the start window's: KEPT
       await visit.windowOf(TABLE);
     }
-  },
-};
-
-export const pendingOverPlainHttp = {
-  async "over plain http the page says once that it keeps no offline copy"(visit) {
-    await visit.open("?element=Fe");
-    const note = await visit.note("bez https");
-    visit.check(note.includes("nesaglabā lietošanai bez interneta"),
-                "the page says once that it keeps no offline copy", note);
   },
 };

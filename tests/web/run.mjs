@@ -10,14 +10,13 @@
 import path from "node:path";
 import { ARTEFACTS, TOP, runCases } from "./harness.mjs";
 import {
-  cases, downloads, overPlainHttp, pending, pendingOverPlainHttp, updates, withoutWebGL,
+  cases, downloads, overPlainHttp, pending, updates, withoutWebGL,
 } from "./cases.mjs";
 
 const site = path.resolve(process.argv[2] || path.join(TOP, "build-web", "site"));
 const only = process.argv[3];
 if (only === "--pending") {
   let open = await runCases(pending, { site });
-  open += await runCases(pendingOverPlainHttp, { site, host: "skola.test" });
   console.log(`${open ? open + " still failing" : "all passed"}; screenshots in ${ARTEFACTS}`);
   process.exit(open ? 1 : 0);
 }
