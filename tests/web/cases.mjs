@@ -485,6 +485,29 @@ export const cases = {
                 text);
   },
 
+  async "a wrong address's message shows in front of the start window, and Enter closes it"(visit) {
+    const FACE = [0xd4, 0xd0, 0xc8]; // the message box's grey
+    const faces = (shot, [x0, y0, w, h]) => {
+      let count = 0;
+      for (let y = y0; y < y0 + h; ++y)
+        for (let x = x0; x < x0 + w; ++x)
+          count += shot.pixel(x, y).join() === FACE.join();
+      return count;
+    };
+    for (const query of ["?element=Xx", "?zoom=999"]) {
+      await visit.close();
+      await visit.open(query);
+      const start = await visit.windowOf("Form1");
+      await visit.seen(`the message about ${query} in front of the start window`,
+                       (shot) => faces(shot, start.area) > 5000);
+      await visit.key("Enter");
+      await visit.seen("Enter closes it; the start window is whole", (shot) =>
+        faces(shot, start.area) < 2000);
+      await visit.key("Enter"); // the keys are the start window's: KEPT
+      await visit.windowOf(TABLE);
+    }
+  },
+
   async "'-' minimises to a button at the foot of the page, which brings the window back"(visit) {
     const start = await startWindow(visit);
     await visit.click(start.centreOf(PLACES.startMinimise));
@@ -867,35 +890,5 @@ export const withoutWebGL = {
                 text.includes("aparatūras paātrinājumu"),
                 "the Latvian message names WebGL and what to do", text);
     visit.check(!(await visit.canvasShown()), "no canvas is shown");
-  },
-};
-
-// Cases of the browser edition's classroom work that fail in Chromium and
-// are not run until what they check is mended (scripts/check-web leaves them
-// out; `node tests/web/run.mjs <site> --pending` runs them alone):
-// - the message about a wrong page address still opens behind the start
-//   window.
-export const pending = {
-  async "a wrong address's message shows in front of the start window, and Enter closes it"(visit) {
-    const FACE = [0xd4, 0xd0, 0xc8]; // the message box's grey
-    const faces = (shot, [x0, y0, w, h]) => {
-      let count = 0;
-      for (let y = y0; y < y0 + h; ++y)
-        for (let x = x0; x < x0 + w; ++x)
-          count += shot.pixel(x, y).join() === FACE.join();
-      return count;
-    };
-    for (const query of ["?element=Xx", "?zoom=999"]) {
-      await visit.close();
-      await visit.open(query);
-      const start = await visit.windowOf("Form1");
-      await visit.seen(`the message about ${query} in front of the start window`,
-                       (shot) => faces(shot, start.area) > 5000);
-      await visit.key("Enter");
-      await visit.seen("Enter closes it; the start window is whole", (shot) =>
-        faces(shot, start.area) < 2000);
-      await visit.key("Enter"); // the keys are the start window's: KEPT
-      await visit.windowOf(TABLE);
-    }
   },
 };
