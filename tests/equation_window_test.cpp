@@ -8,8 +8,8 @@
 // own suite's (equation_test); here, that the window shows exactly those,
 // and how.
 
-#include "fixture.h"
 #include "window_reading.h"
+#include "window_suite.h"
 
 #include "app/command_line.h"
 #include "app/page_address.h"
@@ -42,28 +42,17 @@ namespace {
 
 constexpr WindowId kHelper = WindowId::Reaction;
 
-QString qs(const std::string &text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(vielnis::CommandLineErrorKind)
 
-class EquationWindowTest : public QObject {
+class EquationWindowTest : public QObject, WindowSuite<ReactionWindow, kHelper> {
     Q_OBJECT
 
-    std::unique_ptr<Handbook> book;
-
-    ReactionWindow *helper() const {
-        return qobject_cast<ReactionWindow *>(book->windows.window(kHelper));
-    }
-    template <typename T = QWidget> T *control(const char *name) const {
-        return book->find<T>(kHelper, name);
-    }
+    ReactionWindow *helper() const { return window(); }
     QLineEdit *field() const { return control<QLineEdit>("txtReaction"); }
     QLabel *heading() const { return control<QLabel>("lblReactionShown"); }
-    QString message() const { return control<QLabel>("lblMessage")->text(); }
+    QString message() const { return label("lblMessage"); }
 
     // The list's lines as a screen reader reads them: one item a line.
     QStringList linesRead(const char *list = "lines") const {
@@ -113,27 +102,15 @@ class EquationWindowTest : public QObject {
     void typeValue(const QString &text) { testing::retype(value(), text); }
 
     void openHelper() {
-        HandbookWindow *table = book->open(WindowId::Form2);
-        QVERIFY(QTest::qWaitForWindowActive(table));
-        QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
+        openFromTable(Qt::Key_R);
         QCOMPARE(QApplication::focusWidget(), field());
     }
 
     void retype(const QString &text) { testing::retype(field(), text); }
 
 private slots:
-    void init() {
-        Zoom::instance().setPercent(100);
-        book = std::make_unique<Handbook>();
-    }
-    void cleanup() {
-        book.reset();
-        Handbook::settle();
-        QCursor::setPos(0, 0);
-        Zoom::instance().setPercent(100);
-    }
+    void init() { freshHandbook(); }
+    void cleanup() { closeHandbook(); }
 
     // Pupils' equations of every kind the check tells apart, typed key by
     // key: the equation as the helper read it, large, then the lines as a
@@ -300,21 +277,10 @@ private slots:
             "Zn + HCl → ZnCl + H₂\n"
             "Formula ZnCl nav pareiza: pēc jonu lādiņiem (Zn²⁺ un Cl⁻) jāraksta ZnCl₂.\n"
             "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑\n");
-        QApplication::clipboard()->clear();
-        QTest::keyClick(field(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
-        QApplication::clipboard()->clear();
-        control("lines")->setFocus();
-        QTest::keyClick(control("lines"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
-
-        QString text;
-        readPrintout([this](QPrinter &printer) { helper()->printReaction(printer); }, text);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(text.contains(QStringLiteral("Formula ZnCl nav pareiza")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Pareizais vienādojums: Zn + 2HCl")),
-                 qPrintable(text));
+        QCOMPARE(copiedBy(field()), whole);
+        QCOMPARE(copiedBy(control("lines")), whole);
+        printedOnOnePage([this](QPrinter &printer) { helper()->printReaction(printer); },
+                         {"Formula ZnCl nav pareiza", "Pareizais vienādojums: Zn + 2HCl"});
     }
 
     // Tasks of the kinds exercise books set, chosen as a pupil chooses:
@@ -467,11 +433,9 @@ private slots:
         QCOMPARE(message(), QString());
         QCOMPARE(substancesRead(), substances);
         // Ctrl+C copies them after the task.
-        QApplication::clipboard()->clear();
-        QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QApplication::clipboard()->text().endsWith(
-            QStringLiteral("Atbilde: ") + taskRead().last().mid(9) + QLatin1Char('\n') +
-            substances.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+        QVERIFY(copiedBy(value()).endsWith(QStringLiteral("Atbilde: ") + taskRead().last().mid(9) +
+                                           QLatin1Char('\n') + substances.join(QLatin1Char('\n')) +
+                                           QLatin1Char('\n')));
         // A value that cannot be worked takes them away with the task.
         typeValue(QStringLiteral("-1"));
         QCOMPARE(substancesRead(), QStringList());
@@ -711,25 +675,14 @@ private slots:
                                             "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³\n"
                                             "H₂: m = 0,4 g; n = 0,2 mol; V = 4,48 l; N = 1,2 · "
                                             "10²³\n");
-        QApplication::clipboard()->clear();
-        QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), qs(reaction.text()) + task);
+        QCOMPARE(copiedBy(value()), qs(reaction.text()) + task);
         // From a list of the amounts too.
-        QApplication::clipboard()->clear();
-        list("cboSoughtQuantity")->setFocus();
-        QTest::keyClick(list("cboSoughtQuantity"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), qs(reaction.text()) + task);
-
-        QString text;
-        readPrintout([this](QPrinter &printer) { helper()->printReaction(printer); }, text);
-        if (QTest::currentTestFailed())
-            return;
-        for (const char *wanted :
-             {"Molekulārais vienādojums", "Dots: m(Zn) = 13 g",
-              "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol", "Atbilde: V(H₂) = 4,48 l",
-              "Visām vienādojuma vielām:", "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³"})
-            QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        QCOMPARE(copiedBy(list("cboSoughtQuantity")), qs(reaction.text()) + task);
+        printedOnOnePage(
+            [this](QPrinter &printer) { helper()->printReaction(printer); },
+            {"Molekulārais vienādojums", "Dots: m(Zn) = 13 g",
+             "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol", "Atbilde: V(H₂) = 4,48 l",
+             "Visām vienādojuma vielām:", "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³"});
     }
 
     // At every zoom step the amounts grow with the window, keep inside it,
@@ -746,14 +699,7 @@ private slots:
                  QStringLiteral("H₂: m = 0,6 g; n = 0,3 mol; V = 6,72 l; N = 1,81 · 10²³"));
         const QRect design = control("amounts")->geometry();
         const int designFont = value()->font().pixelSize();
-        int checked = 0;
-        for (int step : kZoomSteps) {
-            Zoom::instance().setPercent(step);
-            helper()->followZoom();
-            Handbook::settle();
-            if (helper()->zoomPercent() != step)
-                continue; // larger than the screen
-            ++checked;
+        atEveryZoomStep([&](int step) {
             const qreal zoom = step / 100.0;
             QVERIFY(helper()->client()->rect().contains(control("amounts")->geometry()));
             QVERIFY(qAbs(control("amounts")->width() - design.width() * zoom) <= 2);
@@ -764,8 +710,7 @@ private slots:
             QVERIFY(qAbs(list("cboGivenQuantity")->font().pixelSize() - designFont * zoom) <= 1);
             QCOMPARE(answerRead(), read);
             QCOMPARE(control<QAbstractScrollArea>("lines")->horizontalScrollBar()->maximum(), 0);
-        }
-        QVERIFY(checked >= 2);
+        });
     }
 
     // A task asked on the command line with the reaction: the given
@@ -806,14 +751,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, value);
         QFETCH(QString, answer);
-        const CommandLine line =
-            parseCommandLine(QStringList{QStringLiteral("vielnis")} + arguments);
-        QVERIFY(line.starts());
-        const StartRequest &request = line.start;
+        StartRequest request;
+        startFromCommandLine(arguments, 100, request);
         QVERIFY(request.reactionHelper);
-        startHandbook(book->windows, request);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
         QCOMPARE(this->value()->text(), value);
         const QStringList task = taskRead();
         if (answer.startsWith(QStringLiteral("Atbilde"))) {
