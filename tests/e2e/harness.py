@@ -1210,5 +1210,86 @@ class HandbookCase(SeenChecks, unittest.TestCase):
         return wait_for(look, timeout, 0.1) or shots[-1]
 
 
+def carried_on_joined(lines):
+    """The lines as the library writes them: a line the list carries on
+    (indented) joined to the one above it."""
+    out = []
+    for line in lines:
+        if line.startswith("    ") and out:
+            out[-1] += " " + line[4:]
+        else:
+            out.append(line)
+    return out
+
+
+class TypedWindowCase(HandbookCase):
+    """A case of a window a pupil types into and reads worked lines from (the
+    calculator, the reaction helper), as a screen reader reads it: WINDOW its
+    caption, FIELD what a screen reader reads on its field, LINES on its list
+    of lines; JOINED, if set, rewrites the lines read (a carried-on line
+    joined to the one above); TYPED_OVER, whether typing replaces what the
+    field holds."""
+    WINDOW = FIELD = LINES = None
+    JOINED = None
+    TYPED_OVER = False
+
+    def window_node(self):
+        return self.handbook.accessible_window(self.WINDOW, timeout=1)
+
+    def lines_node(self):
+        return self.list_node(self.WINDOW, self.LINES)
+
+    def shown_lines(self):
+        """The lines of the list as a screen reader reads them, or None
+        while the window is not shown."""
+        return self.list_lines(self.WINDOW, self.LINES)
+
+    def read_shown(self, lines, what, timeout=10.0):
+        """Waits until the list reads lines (a list; a tuple of lines among
+        them; or a test of the list), and returns it."""
+        joined = type(self).JOINED  # a plain function, not a method
+        return self.read_lines(self.WINDOW, self.LINES, lines, what, timeout, joined=joined)
+
+    def in_window(self, name, role):
+        """The shown control of the window with that name (a text, or a
+        test of the name) and role, or None."""
+        window = self.window_node()
+        return window.find(name=name, role=role, showing=True) if window else None
+
+    def field_text(self):
+        field = self.in_window(self.FIELD, "text")
+        if not field:
+            return None
+        field.node.clear_cache()
+        return field.text()
+
+    def message_node(self, text, timeout=10.0):
+        """The label a screen reader reads the message text on, once there."""
+        return self.label_node(self.WINDOW, text, timeout)
+
+    def window_opened(self, typed, what):
+        """After what opened the window: it is shown and has the keyboard,
+        and its field holds typed and the focus."""
+        self.opened(self.WINDOW, what)
+        self.ready(self.WINDOW, control=self.FIELD)
+        seen = wait_for(lambda: self.field_text() == typed, 5)
+        self.check(seen, f"{what}: the field holds '{typed}'", self.field_text())
+
+    def type_into_field(self, typed):
+        """Types into the field with real keys; checks that it holds what
+        was typed."""
+        self.ready(self.WINDOW, control=self.FIELD)
+        if self.TYPED_OVER:
+            self.keys("ctrl+a")
+        self.desktop.type(typed)
+        self.check(wait_for(lambda: self.field_text() == typed, 10),
+                   f"the field holds what was typed, '{typed}'", self.field_text())
+
+    def shown_lines_drawn(self, name):
+        """Waits until every line of the list has yellow ink on its blue;
+        returns the screenshot."""
+        return self.lines_drawn(self.WINDOW, self.LINES, name)
+
+
 def main():
     unittest.main(module="__main__", verbosity=2)
