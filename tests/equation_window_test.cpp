@@ -8,6 +8,7 @@
 // own suite's (equation_test); here, that the window shows exactly those,
 // and how.
 
+#include "expected_findings.h"
 #include "window_reading.h"
 #include "window_suite.h"
 
@@ -127,9 +128,7 @@ private slots:
         row("right, with marks and subscripts", "Zn + 2HCl → ZnCl₂ + H₂↑",
             "Zn + 2HCl → ZnCl₂ + H₂↑", {"Vienādojums ir pareizs."});
         row("right in another order, \"->\", no mark", "2HCl+Zn->H2+ZnCl2",
-            "2HCl + Zn → H₂ + ZnCl₂",
-            {"Vienādojums ir pareizs.", "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-             "Pareizais vienādojums: 2HCl + Zn → ZnCl₂ + H₂↑"});
+            "2HCl + Zn → H₂ + ZnCl₂", findings::kRightInAnotherOrder);
         row("unbalanced", "Zn + HCl = ZnCl2 + H2", "Zn + HCl → ZnCl₂ + H₂",
             {"Ūdeņraža atomu skaits: kreisajā pusē 1, labajā pusē 2.",
              "Hlora atomu skaits: kreisajā pusē 1, labajā pusē 2.",
@@ -139,37 +138,17 @@ private slots:
             {"Formula ZnCl nav pareiza: pēc jonu lādiņiem (Zn²⁺ un Cl⁻) jāraksta ZnCl₂.",
              "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑"});
         row("not the smallest", "2CuSO4 + 4NaOH = 2Cu(OH)2↓ + 2Na2SO4",
-            "2CuSO₄ + 4NaOH → 2Cu(OH)₂↓ + 2Na₂SO₄",
-            {"Koeficienti ir pareizi, bet nav mazākie: visus var dalīt ar 2.",
-             "Pareizais vienādojums: CuSO₄ + 2NaOH → Cu(OH)₂↓ + Na₂SO₄"});
+            "2CuSO₄ + 4NaOH → 2Cu(OH)₂↓ + 2Na₂SO₄", findings::kNotTheSmallest);
         row("a wrong product", "Zn + 2HCl = ZnCl2 + H2O", "Zn + 2HCl → ZnCl₂ + H₂O",
-            {"H₂O šajā reakcijā neveidojas.", "Trūkst produkta H₂.",
-             "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑"});
+            findings::kWrongProduct);
         row("no reaction", "Cu + 2HCl = CuCl2 + H2", "Cu + 2HCl → CuCl₂ + H₂",
-            {"Reakcija nenotiek: Cu metālu aktivitātes rindā stāv aiz ūdeņraža.",
-             "Metālu aktivitātes rindā Cu (+0,338 V) stāv aiz H (0,000 V): metāli aiz ūdeņraža "
-             "ūdeņradi no skābēm neizspiež."});
+            findings::kNoReaction);
         row("two steps", "2Na + CuSO4 = Na2SO4 + Cu", "2Na + CuSO₄ → Na₂SO₄ + Cu",
-            {"Reakcija notiek divos posmos: Na vispirms reaģē ar šķīduma ūdeni, tad radušais "
-             "NaOH – ar sāli.",
-             "Pareizais vienādojums: 2Na + 2H₂O → 2NaOH + H₂↑",
-             "Pareizais vienādojums: 2NaOH + CuSO₄ → Na₂SO₄ + Cu(OH)₂↓"});
+            findings::kTwoSteps);
         row("products not checked, offered balanced", "Al + O2 -> Al2O3", "Al + O₂ → Al₂O₃",
-            {"Alumīnija atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Skābekļa atomu skaits: kreisajā pusē 2, labajā pusē 3.",
-             "Produktus palīgs nepārbaudīja: šo reakciju pēc rokasgrāmatas tabulām noteikt nevar. "
-             "O₂ ir nemetāla vienkāršā viela: tās reakcijas (piemēram, degšanu) pēc šķīdības "
-             "tabulas un metālu rindas noteikt nevar.",
-             "Izlīdzināts vienādojums: 4Al + 3O₂ → 2Al₂O₃"});
+            findings::kProductsNotChecked);
         row("atoms alone do not decide", "KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O",
-            "KMnO₄ + H₂O₂ + H₂SO₄ → K₂SO₄ + MnSO₄ + O₂ + H₂O",
-            {"Kālija atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Skābekļa atomu skaits: kreisajā pusē 10, labajā pusē 11.",
-             "Ūdeņraža atomu skaits: kreisajā pusē 4, labajā pusē 2.",
-             "Sēra atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Atomu skaits vien šī vienādojuma koeficientus nenosaka: to var izlīdzināt vairākos "
-             "veidos. Koeficientus nosaka elektronu bilance – cik elektronu atdod reducētājs un "
-             "cik pievieno oksidētājs."});
+            "KMnO₄ + H₂O₂ + H₂SO₄ → K₂SO₄ + MnSO₄ + O₂ + H₂O", findings::kAtomsAloneDoNotDecide);
     }
     void findingsShown() {
         QFETCH(QString, typed);
