@@ -20,9 +20,9 @@
 using namespace vielnis;
 
 int main(int argc, char *argv[]) {
-    bench::Handbook handbook(argc, argv);
+    bench::Handbook handbook(argc, argv, WindowId::Form2);
     WindowSet &windows = handbook.windows;
-    windows.show(WindowId::Form2);
+    bench::printLoadAverage("before");
 
     bench::report("calculator window opened (created, shown, painted)",
                   bench::openingTime(windows, WindowId::Calculator, 30), 40);
@@ -84,5 +84,6 @@ int main(int argc, char *argv[]) {
         bench::report(("  the same in processor time, " + at).constData(),
                       {busy[busy.size() / 2], busy.front(), busy.back()}, 4.0);
     }
+    bench::printLoadAverage("after");
     return 0;
 }
