@@ -21,13 +21,12 @@ using namespace vielnis;
 
 int main(int argc, char *argv[]) {
     bench::Handbook handbook(argc, argv, WindowId::Form2);
-    WindowSet &windows = handbook.windows;
     bench::printLoadAverage("before");
 
     bench::report("calculator window opened (created, shown, painted)",
-                  bench::openingTime(windows, WindowId::Calculator, 30), 40);
+                  bench::openingTime(handbook.windows, WindowId::Calculator, 30), 40);
 
-    HandbookWindow *window = windows.window(WindowId::Calculator);
+    HandbookWindow *window = handbook.windows.window(WindowId::Calculator);
     auto *formula = window->findChild<QLineEdit *>(QStringLiteral("txtFormula"));
     auto *mass = window->findChild<QLineEdit *>(QStringLiteral("txtMass"));
     auto *working = window->findChild<LineView *>(QStringLiteral("working"));
