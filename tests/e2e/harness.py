@@ -168,16 +168,16 @@ def registry_process(timeout_ms=1000):
         return 0
 
 
-class SlowRegistry:
-    """While in this block, the accessibility registry answers nothing (its
-    process stopped), as a busy or cold one answers late: the program's
-    accessibility bridge then holds each key back until its wait for the
-    registry runs out, and hands it on after that."""
+class StoppedProcess:
+    """While in this block, a process answers nothing: stopped as the block
+    starts, going on again as it ends. A subclass says which process
+    (stopped_pid)."""
+
+    def stopped_pid(self):
+        raise NotImplementedError
 
     def __enter__(self):
-        self.pid = registry_process()
-        if not self.pid:
-            raise RuntimeError("no accessibility registry to slow down")
+        self.pid = self.stopped_pid()
         os.kill(self.pid, signal.SIGSTOP)
         return self
 
@@ -186,7 +186,20 @@ class SlowRegistry:
         return False
 
 
-class LateAccessibilityBus:
+class SlowRegistry(StoppedProcess):
+    """While in this block, the accessibility registry answers nothing (its
+    process stopped), as a busy or cold one answers late: the program's
+    accessibility bridge then holds each key back until its wait for the
+    registry runs out, and hands it on after that."""
+
+    def stopped_pid(self):
+        pid = registry_process()
+        if not pid:
+            raise RuntimeError("no accessibility registry to slow down")
+        return pid
+
+
+class LateAccessibilityBus(StoppedProcess):
     """While in this block, the accessibility bus's launcher answers nothing
     (its process stopped), as on a busy machine at start-up: a program
     started now asks it where the accessibility bus is and, until the block
@@ -194,15 +207,10 @@ class LateAccessibilityBus:
     after its first window has taken the focus. The bus itself, the
     registry and the listeners already on it go on working."""
 
-    def __enter__(self):
+    def stopped_pid(self):
         if not _bus_launcher or _bus_launcher.poll() is not None:
             raise RuntimeError("no accessibility bus launcher of this run to hold up")
-        os.kill(_bus_launcher.pid, signal.SIGSTOP)
-        return self
-
-    def __exit__(self, *exc):
-        os.kill(_bus_launcher.pid, signal.SIGCONT)
-        return False
+        return _bus_launcher.pid
 
 
 # ---- The desktop -------------------------------------------------------------
