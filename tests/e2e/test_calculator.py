@@ -14,12 +14,10 @@ import tempfile
 
 import harness
 import layout
+from layout import CALCULATOR, SOLUBILITY, TABLE
 from harness import NameChanges, TypedWindowCase, centre, colours_in, contrast, near, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-SOLUBILITY = layout.caption("Form9")
-CALCULATOR = layout.caption("Form13")
 MENU, ITEM = "Aprēķini", "Aprēķini pēc formulas"  # the table window's third menu
 FORMULA = "Formula"  # what a screen reader reads on the formula field
 WORKING = "Aprēķins"  # the working: a list, one item per line

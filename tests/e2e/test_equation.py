@@ -9,12 +9,11 @@ import json
 from pathlib import Path
 
 import harness
-import layout
+from layout import HELPER
 from harness import wait_for
 from harness import colours_in, near
 from test_reaction import MAROON, ReactionCase
 
-HELPER = layout.caption("Form14")
 BLUE, YELLOW = (0, 0, 255), (255, 255, 0)  # the list's face and ink
 VALUE = "Masa m, g"  # the value field, named by the quantity it takes
 GIVEN, SOUGHT = "Dots", "Jāaprēķina"  # the captions naming the substance lists

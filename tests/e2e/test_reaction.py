@@ -9,15 +9,11 @@ of the metal series with an acid."""
 
 import harness
 import layout
+from layout import CALCULATOR, HELPER, METALS, SOLUBILITY, TABLE
 from harness import (NameChanges, TypedWindowCase, carried_on_joined, centre, colours_in,
                      wait_for)
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-METALS = layout.caption("Form3")
-SOLUBILITY = layout.caption("Form9")
-CALCULATOR = layout.caption("Form13")
-HELPER = layout.caption("Form14")
 MENU, ITEM = "Aprēķini", "Vai reakcija notiek?"  # the table window's third menu, 2nd item
 REACTANTS = "Izejvielas"  # what a screen reader reads on the field
 ANSWER = "Atbilde"  # the answer: a list, one item per line
