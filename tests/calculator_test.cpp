@@ -3,10 +3,9 @@
 // key by key with their working, the exact masses, bad input and its
 // message, the amounts both ways, copying, printing and zooming.
 
-#include "fixture.h"
-
 #include "expected_working.h"
 #include "window_reading.h"
+#include "window_suite.h"
 
 #include "app/command_line.h"
 #include "calculator/calculator_window.h"
@@ -44,19 +43,11 @@ constexpr WindowId kCalculator = WindowId::Calculator;
 
 } // namespace
 
-class CalculatorTest : public QObject {
+class CalculatorTest : public QObject, WindowSuite<CalculatorWindow, kCalculator> {
     Q_OBJECT
 
-    std::unique_ptr<Handbook> book;
-
-    CalculatorWindow *calculator() const {
-        return qobject_cast<CalculatorWindow *>(book->windows.window(kCalculator));
-    }
-    template <typename T = QWidget> T *control(const char *name) const {
-        return book->find<T>(kCalculator, name);
-    }
+    CalculatorWindow *calculator() const { return window(); }
     QLineEdit *field(const char *name) const { return control<QLineEdit>(name); }
-    QString label(const char *name) const { return control<QLabel>(name)->text(); }
     static QSet<QRgb> coloursOf(const QImage &image) {
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); ++y)
@@ -71,10 +62,7 @@ class CalculatorTest : public QObject {
     // The calculator open from the table window, with the formula field
     // emptied as a pupil empties it.
     void openEmpty() {
-        book->open(WindowId::Form2);
-        QTest::keyClick(book->windows.window(WindowId::Form2), Qt::Key_M, Qt::ControlModifier);
-        Handbook::settle();
-        QVERIFY(calculator() && calculator()->isVisible());
+        openFromTable(Qt::Key_M);
         QLineEdit *formula = field("txtFormula");
         formula->setFocus();
         formula->selectAll();
@@ -93,44 +81,20 @@ class CalculatorTest : public QObject {
     }
 
 private slots:
-    void init() {
-        Zoom::instance().setPercent(100);
-        book = std::make_unique<Handbook>();
-    }
-    void cleanup() {
-        book.reset();
-        Handbook::settle();
-        Zoom::instance().setPercent(100);
-    }
+    void init() { freshHandbook(); }
+    void cleanup() { closeHandbook(); }
 
-    void openedFromTheTable_data() {
-        QTest::addColumn<bool>("byMenu");
-        QTest::newRow("menu clicked") << true;
-        QTest::newRow("Ctrl+M") << false;
-    }
+    void openedFromTheTable_data() { menuOrKeyRows("Ctrl+M"); }
     void openedFromTheTable() {
-        QFETCH(bool, byMenu);
         HandbookWindow *table = book->open(WindowId::Form2);
         QVERIFY(QTest::qWaitForWindowActive(table));
         selectElement("S");
         const QString sulfur = book->find<QLineEdit>(WindowId::Form2, "Text1")->text();
         QVERIFY(!sulfur.isEmpty());
-        if (byMenu) {
-            auto *bar = table->findChild<QMenuBar *>();
-            auto *menu = table->findChild<QMenu *>("mnuAprekini");
-            QVERIFY(bar && menu);
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->actionGeometry(menu->menuAction()).center());
-            QTRY_VERIFY(menu->isVisible());
-            auto *item = table->findChild<QAction *>("cmdAprekini");
-            QCOMPARE(item->text(), QStringLiteral("Aprēķini pēc &formulas"));
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        } else {
-            QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
-        }
-        Handbook::settle();
-        QVERIFY(calculator() && calculator()->isVisible());
-        QVERIFY(!table->isVisible());
+        auto *item = table->findChild<QAction *>("cmdAprekini");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Aprēķini pēc &formulas"));
+        openAsTheRowAsks(table, item, Qt::Key_M);
         QCOMPARE(calculator()->windowTitle(), QStringLiteral("Aprēķini pēc formulas"));
         // Sulfur's simple substance is offered, selected: typing replaces it.
         QLineEdit *formula = field("txtFormula");
@@ -143,18 +107,13 @@ private slots:
         QCOMPARE(formula->text(), QStringLiteral("NaCl"));
 
         // Escape goes back to the table, its element as it was.
-        QTest::keyClick(formula, Qt::Key_Escape);
-        Handbook::settle();
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kCalculator));
+        escapeBackTo(formula, WindowId::Form2);
         QCOMPARE(book->find<QLineEdit>(WindowId::Form2, "Text1")->text(), sulfur);
 
         // And the back button does the same.
         QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
         Handbook::settle();
-        click(calculator()->backButton());
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kCalculator));
+        backToTheTable();
         QCOMPARE(book->find<QLineEdit>(WindowId::Form2, "Text1")->text(), sulfur);
     }
 
@@ -457,34 +416,24 @@ private slots:
         openEmpty();
         typeFormula(QStringLiteral("H2SO4"));
         typeAmount("txtMass", QStringLiteral("49"));
-        QApplication::clipboard()->clear();
-        QTest::keyClick(field("txtMass"), Qt::Key_C, Qt::ControlModifier);
-        const QString copied = QApplication::clipboard()->text();
+        const QString copied = copiedBy(field("txtMass"));
         QVERIFY(copied.startsWith(
             QStringLiteral("Mr(H₂SO₄) = 2 · Ar(H) + Ar(S) + 4 · Ar(O) = 2 · 1 + 32 + 4 · 16 = 98\n"
                            "M(H₂SO₄) = 98 g/mol\n")));
         QVERIFY(copied.contains(QStringLiteral("n = m / M = 49 g / 98 g/mol = 0,5 mol\n")));
         QCOMPARE(copied, workingRead().join('\n') + '\n');
         // From the working itself too.
-        QApplication::clipboard()->clear();
-        control("working")->setFocus();
-        QTest::keyClick(control("working"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(copiedBy(control("working")), copied);
         // Lines selected in the working copy just those lines.
-        QTest::keyClick(control("working"), Qt::Key_Home);
-        QTest::keyClick(control("working"), Qt::Key_Down);
-        QTest::keyClick(control("working"), Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(control("working"), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(
-            QApplication::clipboard()->text(),
+            copiedLines(control("working"), 1, 2),
             QStringLiteral("M(H₂SO₄) = 98 g/mol\n"
                            "w(H) = 2 · Ar(H) / Mr(H₂SO₄) · 100 % = 2 · 1 / 98 · 100 % = 2,0 %\n"));
         // A selection in a field copies the selection only.
         QLineEdit *formula = field("txtFormula");
         formula->setFocus();
         formula->setSelection(0, 2);
-        QTest::keyClick(formula, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("H2"));
+        QCOMPARE(copiedBy(formula), QStringLiteral("H2"));
     }
 
     void commandLine_data() {
@@ -503,24 +452,14 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, formula);
         QFETCH(int, zoom);
-        const CommandLine line =
-            parseCommandLine(QStringList{QStringLiteral("vielnis")} + arguments);
-        QVERIFY(line.starts());
-        const StartRequest &request = line.start;
+        StartRequest request;
+        startFromCommandLine(arguments, zoom, request);
         QVERIFY(request.calculator);
         QCOMPARE(request.formula, formula);
-        startHandbook(book->windows, request);
-        Handbook::settle();
-        QVERIFY(calculator() && calculator()->isVisible());
-        QCOMPARE(calculator()->zoomPercent(), zoom);
         QCOMPARE(field("txtFormula")->text(), formula);
         QCOMPARE(field("txtFormula")->selectedText(), QString());
         QCOMPARE(label("lblMessage"), QString());
-        // The table window behind it, the start window not made.
-        QVERIFY(book->windows.exists(WindowId::Form2));
-        QVERIFY(!book->windows.exists(WindowId::Form1));
-        click(calculator()->backButton());
-        QVERIFY(book->windows.window(WindowId::Form2)->isVisible());
+        backToTheTable();
     }
 
     void compoundFormulas_data() {
@@ -591,27 +530,14 @@ private slots:
         QFETCH(bool, pointed);
         QFETCH(QString, cell);
         QFETCH(QString, formula);
-        HandbookWindow *table = book->open(WindowId::Form9);
-        QVERIFY(QTest::qWaitForWindowActive(table));
         // The focus on one cell, the pointer maybe over another.
-        QWidget *focused = book->find(WindowId::Form9, pointed ? "KCl" : cell.toLatin1().data());
-        focused->setFocus();
-        if (pointed)
-            QTest::mouseMove(book->find(WindowId::Form9, cell.toLatin1().data()));
-        QTRY_VERIFY(!pointed || book->find(WindowId::Form9, cell.toLatin1().data())->underMouse());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::ControlModifier);
-        Handbook::settle();
-        QVERIFY(calculator() && calculator()->isVisible());
-        QVERIFY(!table->isVisible());
+        QWidget *focused = nullptr;
+        openFromSolubilityCell(cell, pointed, Qt::Key_M, focused);
         QCOMPARE(field("txtFormula")->text(), formula);
         QCOMPARE(label("lblMessage"), QString());
         QVERIFY(!workingRead().isEmpty());
         // Back to the solubility table, its focus where it was.
-        QTest::keyClick(field("txtFormula"), Qt::Key_Escape);
-        Handbook::settle();
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kCalculator));
-        QCOMPARE(table->focusWidget(), focused);
+        escapeBackTo(field("txtFormula"), WindowId::Form9, focused);
     }
 
     void tabOrderAndNames() {
@@ -703,23 +629,7 @@ private slots:
     void zoomKeepsEverythingInside() {
         openEmpty();
         typeFormula(QStringLiteral("CuSO4·5H2O"));
-        const QSize design = calculator()->client()->size();
-        for (int step : kZoomSteps) {
-            Zoom::instance().setPercent(step);
-            calculator()->followZoom();
-            Handbook::settle();
-            if (calculator()->zoomPercent() != step)
-                continue; // larger than the screen
-            const QRect client = calculator()->client()->rect();
-            QCOMPARE(client.size(), zoomed(design, step / 100.0));
-            for (QWidget *child : calculator()->client()->findChildren<QWidget *>(
-                     QString(), Qt::FindDirectChildrenOnly))
-                if (child->isVisible())
-                    QVERIFY2(client.contains(child->geometry()),
-                             qPrintable(
-                                 QStringLiteral("%1 at %2 %").arg(child->objectName()).arg(step)));
-            QCOMPARE(workingRead().size(), 9);
-        }
+        atEveryZoomStep([this](int) { QCOMPARE(workingRead().size(), 9); });
     }
 
     // Whatever is typed into the formula and an amount field, the window is
@@ -760,14 +670,8 @@ private slots:
     void printedToPdf() {
         openEmpty();
         typeFormula(QStringLiteral("H2SO4"));
-        QString text;
-        readPrintout([this](QPrinter &printer) { calculator()->printWorking(printer); }, text);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(text.contains(QStringLiteral("Aprēķini pēc formulas")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("98 g/mol")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("65,3 %")), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        printedOnOnePage([this](QPrinter &printer) { calculator()->printWorking(printer); },
+                         {"Aprēķini pēc formulas", "98 g/mol", "65,3 %"});
     }
 };
 

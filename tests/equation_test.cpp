@@ -1,9 +1,12 @@
 // Working with an equation, the library alone: a pupil's own equation
 // checked, with the findings a teacher would give, one a line; and tasks of
 // amounts worked from an equation, each written out whole as the exercise
-// book writes it. Every expected line here was worked by hand (school
-// masses: whole numbers, Cl 35,5; results to three significant figures,
-// each line from the figures shown in the line before).
+// book writes it. Every expected line here (and in expected_findings.h,
+// which the window's suite shares) was worked by hand (school masses: whole
+// numbers, Cl 35,5; results to three significant figures, each line from the
+// figures shown in the line before).
+
+#include "expected_findings.h"
 
 #include "chemistry/amount_task.h"
 #include "chemistry/asked_quantity.h"
@@ -13,6 +16,7 @@
 #include <QTest>
 
 using namespace vielnis::chemistry;
+namespace findings = vielnis::testing::findings;
 
 Q_DECLARE_METATYPE(CheckResult)
 Q_DECLARE_METATYPE(Quantity)
@@ -59,8 +63,7 @@ private slots:
         using enum CheckResult;
         row("right", "Zn + 2HCl → ZnCl₂ + H₂↑", Correct, {"Vienādojums ir pareizs."});
         row("right, in another order, typed plainly", "2HCl+Zn->H2+ZnCl2", Correct,
-            {"Vienādojums ir pareizs.", "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-             "Pareizais vienādojums: 2HCl + Zn → ZnCl₂ + H₂↑"});
+            findings::kRightInAnotherOrder);
         row("a missing mark is a remark", "CuSO4 + 2NaOH = Cu(OH)2 + Na2SO4", Correct,
             {"Vienādojums ir pareizs.", "Piezīme: aiz Cu(OH)₂ var rakstīt ↓ (nogulsnes).",
              "Pareizais vienādojums: CuSO₄ + 2NaOH → Cu(OH)₂↓ + Na₂SO₄"});
@@ -75,8 +78,7 @@ private slots:
              "Hlora atomu skaits: kreisajā pusē 2, labajā pusē 3.",
              "Pareizais vienādojums: Al₂(SO₄)₃ + 3BaCl₂ → 2AlCl₃ + 3BaSO₄↓"});
         row("not the smallest", "2CuSO4 + 4NaOH = 2Cu(OH)2↓ + 2Na2SO4", Wrong,
-            {"Koeficienti ir pareizi, bet nav mazākie: visus var dalīt ar 2.",
-             "Pareizais vienādojums: CuSO₄ + 2NaOH → Cu(OH)₂↓ + Na₂SO₄"});
+            findings::kNotTheSmallest);
         row("wrong valency", "Zn + 2HCl = ZnCl + H2", Wrong,
             {"Formula ZnCl nav pareiza: pēc jonu lādiņiem (Zn²⁺ un Cl⁻) jāraksta ZnCl₂.",
              "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑"});
@@ -86,9 +88,7 @@ private slots:
         row("wrong valency of a reactant", "ZnCl + NaOH = Zn(OH)2 + NaCl", Wrong,
             {"Formula ZnCl nav pareiza: pēc jonu lādiņiem (Zn²⁺ un Cl⁻) jāraksta ZnCl₂.",
              "Pareizais vienādojums: ZnCl₂ + 2NaOH → Zn(OH)₂↓ + 2NaCl"});
-        row("a wrong product", "Zn + 2HCl = ZnCl2 + H2O", Wrong,
-            {"H₂O šajā reakcijā neveidojas.", "Trūkst produkta H₂.",
-             "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑"});
+        row("a wrong product", "Zn + 2HCl = ZnCl2 + H2O", Wrong, findings::kWrongProduct);
         row("a product left out", "Na2CO3 + 2HCl = 2NaCl + CO2", Wrong,
             {"Trūkst produkta H₂O.", "Pareizais vienādojums: Na₂CO₃ + 2HCl → 2NaCl + CO₂↑ + H₂O"});
         row("an unstable product", "Na2CO3 + 2HCl = 2NaCl + H2CO3", Wrong,
@@ -100,35 +100,16 @@ private slots:
         row("a mark on what dissolves", "AgNO3 + NaCl = AgCl↓ + NaNO3↓", Wrong,
             {"Aiz NaNO₃ neraksta ↓: šī viela nav nogulsnes.",
              "Pareizais vienādojums: AgNO₃ + NaCl → AgCl↓ + NaNO₃"});
-        row("no reaction", "Cu + 2HCl = CuCl2 + H2", Wrong,
-            {"Reakcija nenotiek: Cu metālu aktivitātes rindā stāv aiz ūdeņraža.",
-             "Metālu aktivitātes rindā Cu (+0,338 V) stāv aiz H (0,000 V): metāli aiz ūdeņraža "
-             "ūdeņradi no skābēm neizspiež."});
-        row("two steps", "2Na + CuSO4 = Na2SO4 + Cu", Wrong,
-            {"Reakcija notiek divos posmos: Na vispirms reaģē ar šķīduma ūdeni, tad radušais "
-             "NaOH – ar sāli.",
-             "Pareizais vienādojums: 2Na + 2H₂O → 2NaOH + H₂↑",
-             "Pareizais vienādojums: 2NaOH + CuSO₄ → Na₂SO₄ + Cu(OH)₂↓"});
+        row("no reaction", "Cu + 2HCl = CuCl2 + H2", Wrong, findings::kNoReaction);
+        row("two steps", "2Na + CuSO4 = Na2SO4 + Cu", Wrong, findings::kTwoSteps);
         row("products not checked, atoms balanced for them", "Al + O2 -> Al2O3", AtomsOnly,
-            {"Alumīnija atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Skābekļa atomu skaits: kreisajā pusē 2, labajā pusē 3.",
-             "Produktus palīgs nepārbaudīja: šo reakciju pēc rokasgrāmatas tabulām noteikt nevar. "
-             "O₂ ir nemetāla vienkāršā viela: tās reakcijas (piemēram, degšanu) pēc šķīdības "
-             "tabulas un metālu rindas noteikt nevar.",
-             "Izlīdzināts vienādojums: 4Al + 3O₂ → 2Al₂O₃"});
+            findings::kProductsNotChecked);
         row("a decomposition, balanced", "CaCO3 = CaO + CO2", AtomsOnly,
             {"Atomu skaits abās pusēs sakrīt.",
              "Produktus palīgs nepārbaudīja: šo reakciju pēc rokasgrāmatas tabulām noteikt "
              "nevar."});
         row("atoms alone do not decide", "KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O",
-            AtomsDoNotDecide,
-            {"Kālija atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Skābekļa atomu skaits: kreisajā pusē 10, labajā pusē 11.",
-             "Ūdeņraža atomu skaits: kreisajā pusē 4, labajā pusē 2.",
-             "Sēra atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Atomu skaits vien šī vienādojuma koeficientus nenosaka: to var izlīdzināt vairākos "
-             "veidos. Koeficientus nosaka elektronu bilance – cik elektronu atdod reducētājs un "
-             "cik pievieno oksidētājs."});
+            AtomsDoNotDecide, findings::kAtomsAloneDoNotDecide);
         row("both redox balances are atoms' right",
             "2KMnO4 + 7H2O2 + 3H2SO4 = K2SO4 + 2MnSO4 + 6O2 + 10H2O", AtomsDoNotDecide,
             {"Atomu skaits abās pusēs sakrīt.",

@@ -8,8 +8,9 @@
 // own suite's (equation_test); here, that the window shows exactly those,
 // and how.
 
-#include "fixture.h"
+#include "expected_findings.h"
 #include "window_reading.h"
+#include "window_suite.h"
 
 #include "app/command_line.h"
 #include "app/page_address.h"
@@ -42,28 +43,17 @@ namespace {
 
 constexpr WindowId kHelper = WindowId::Reaction;
 
-QString qs(const std::string &text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(vielnis::CommandLineErrorKind)
 
-class EquationWindowTest : public QObject {
+class EquationWindowTest : public QObject, WindowSuite<ReactionWindow, kHelper> {
     Q_OBJECT
 
-    std::unique_ptr<Handbook> book;
-
-    ReactionWindow *helper() const {
-        return qobject_cast<ReactionWindow *>(book->windows.window(kHelper));
-    }
-    template <typename T = QWidget> T *control(const char *name) const {
-        return book->find<T>(kHelper, name);
-    }
+    ReactionWindow *helper() const { return window(); }
     QLineEdit *field() const { return control<QLineEdit>("txtReaction"); }
     QLabel *heading() const { return control<QLabel>("lblReactionShown"); }
-    QString message() const { return control<QLabel>("lblMessage")->text(); }
+    QString message() const { return label("lblMessage"); }
 
     // The list's lines as a screen reader reads them: one item a line.
     QStringList linesRead(const char *list = "lines") const {
@@ -112,28 +102,34 @@ class EquationWindowTest : public QObject {
 
     void typeValue(const QString &text) { testing::retype(value(), text); }
 
+    // The page address asking what the command line's options ask (given as
+    // "--name value" or "--name=value"): each name with its value, every value
+    // encoded.
+    static QString pageQueryOf(const QStringList &arguments) {
+        QStringList parts;
+        for (qsizetype n = 0; n < arguments.size(); ++n) {
+            QString name = arguments.at(n).mid(2), text;
+            if (name.contains('=')) {
+                text = name.section('=', 1);
+                name = name.section('=', 0, 0);
+            } else {
+                text = arguments.value(++n);
+            }
+            parts << name + '=' + QString::fromLatin1(QUrl::toPercentEncoding(text));
+        }
+        return '?' + parts.join('&');
+    }
+
     void openHelper() {
-        HandbookWindow *table = book->open(WindowId::Form2);
-        QVERIFY(QTest::qWaitForWindowActive(table));
-        QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
+        openFromTable(Qt::Key_R);
         QCOMPARE(QApplication::focusWidget(), field());
     }
 
     void retype(const QString &text) { testing::retype(field(), text); }
 
 private slots:
-    void init() {
-        Zoom::instance().setPercent(100);
-        book = std::make_unique<Handbook>();
-    }
-    void cleanup() {
-        book.reset();
-        Handbook::settle();
-        QCursor::setPos(0, 0);
-        Zoom::instance().setPercent(100);
-    }
+    void init() { freshHandbook(); }
+    void cleanup() { closeHandbook(); }
 
     // Pupils' equations of every kind the check tells apart, typed key by
     // key: the equation as the helper read it, large, then the lines as a
@@ -150,9 +146,7 @@ private slots:
         row("right, with marks and subscripts", "Zn + 2HCl → ZnCl₂ + H₂↑",
             "Zn + 2HCl → ZnCl₂ + H₂↑", {"Vienādojums ir pareizs."});
         row("right in another order, \"->\", no mark", "2HCl+Zn->H2+ZnCl2",
-            "2HCl + Zn → H₂ + ZnCl₂",
-            {"Vienādojums ir pareizs.", "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-             "Pareizais vienādojums: 2HCl + Zn → ZnCl₂ + H₂↑"});
+            "2HCl + Zn → H₂ + ZnCl₂", findings::kRightInAnotherOrder);
         row("unbalanced", "Zn + HCl = ZnCl2 + H2", "Zn + HCl → ZnCl₂ + H₂",
             {"Ūdeņraža atomu skaits: kreisajā pusē 1, labajā pusē 2.",
              "Hlora atomu skaits: kreisajā pusē 1, labajā pusē 2.",
@@ -162,37 +156,17 @@ private slots:
             {"Formula ZnCl nav pareiza: pēc jonu lādiņiem (Zn²⁺ un Cl⁻) jāraksta ZnCl₂.",
              "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑"});
         row("not the smallest", "2CuSO4 + 4NaOH = 2Cu(OH)2↓ + 2Na2SO4",
-            "2CuSO₄ + 4NaOH → 2Cu(OH)₂↓ + 2Na₂SO₄",
-            {"Koeficienti ir pareizi, bet nav mazākie: visus var dalīt ar 2.",
-             "Pareizais vienādojums: CuSO₄ + 2NaOH → Cu(OH)₂↓ + Na₂SO₄"});
+            "2CuSO₄ + 4NaOH → 2Cu(OH)₂↓ + 2Na₂SO₄", findings::kNotTheSmallest);
         row("a wrong product", "Zn + 2HCl = ZnCl2 + H2O", "Zn + 2HCl → ZnCl₂ + H₂O",
-            {"H₂O šajā reakcijā neveidojas.", "Trūkst produkta H₂.",
-             "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑"});
+            findings::kWrongProduct);
         row("no reaction", "Cu + 2HCl = CuCl2 + H2", "Cu + 2HCl → CuCl₂ + H₂",
-            {"Reakcija nenotiek: Cu metālu aktivitātes rindā stāv aiz ūdeņraža.",
-             "Metālu aktivitātes rindā Cu (+0,338 V) stāv aiz H (0,000 V): metāli aiz ūdeņraža "
-             "ūdeņradi no skābēm neizspiež."});
+            findings::kNoReaction);
         row("two steps", "2Na + CuSO4 = Na2SO4 + Cu", "2Na + CuSO₄ → Na₂SO₄ + Cu",
-            {"Reakcija notiek divos posmos: Na vispirms reaģē ar šķīduma ūdeni, tad radušais "
-             "NaOH – ar sāli.",
-             "Pareizais vienādojums: 2Na + 2H₂O → 2NaOH + H₂↑",
-             "Pareizais vienādojums: 2NaOH + CuSO₄ → Na₂SO₄ + Cu(OH)₂↓"});
+            findings::kTwoSteps);
         row("products not checked, offered balanced", "Al + O2 -> Al2O3", "Al + O₂ → Al₂O₃",
-            {"Alumīnija atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Skābekļa atomu skaits: kreisajā pusē 2, labajā pusē 3.",
-             "Produktus palīgs nepārbaudīja: šo reakciju pēc rokasgrāmatas tabulām noteikt nevar. "
-             "O₂ ir nemetāla vienkāršā viela: tās reakcijas (piemēram, degšanu) pēc šķīdības "
-             "tabulas un metālu rindas noteikt nevar.",
-             "Izlīdzināts vienādojums: 4Al + 3O₂ → 2Al₂O₃"});
+            findings::kProductsNotChecked);
         row("atoms alone do not decide", "KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O",
-            "KMnO₄ + H₂O₂ + H₂SO₄ → K₂SO₄ + MnSO₄ + O₂ + H₂O",
-            {"Kālija atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Skābekļa atomu skaits: kreisajā pusē 10, labajā pusē 11.",
-             "Ūdeņraža atomu skaits: kreisajā pusē 4, labajā pusē 2.",
-             "Sēra atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-             "Atomu skaits vien šī vienādojuma koeficientus nenosaka: to var izlīdzināt vairākos "
-             "veidos. Koeficientus nosaka elektronu bilance – cik elektronu atdod reducētājs un "
-             "cik pievieno oksidētājs."});
+            "KMnO₄ + H₂O₂ + H₂SO₄ → K₂SO₄ + MnSO₄ + O₂ + H₂O", findings::kAtomsAloneDoNotDecide);
     }
     void findingsShown() {
         QFETCH(QString, typed);
@@ -300,21 +274,10 @@ private slots:
             "Zn + HCl → ZnCl + H₂\n"
             "Formula ZnCl nav pareiza: pēc jonu lādiņiem (Zn²⁺ un Cl⁻) jāraksta ZnCl₂.\n"
             "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑\n");
-        QApplication::clipboard()->clear();
-        QTest::keyClick(field(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
-        QApplication::clipboard()->clear();
-        control("lines")->setFocus();
-        QTest::keyClick(control("lines"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
-
-        QString text;
-        readPrintout([this](QPrinter &printer) { helper()->printReaction(printer); }, text);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(text.contains(QStringLiteral("Formula ZnCl nav pareiza")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Pareizais vienādojums: Zn + 2HCl")),
-                 qPrintable(text));
+        QCOMPARE(copiedBy(field()), whole);
+        QCOMPARE(copiedBy(control("lines")), whole);
+        printedOnOnePage([this](QPrinter &printer) { helper()->printReaction(printer); },
+                         {"Formula ZnCl nav pareiza", "Pareizais vienādojums: Zn + 2HCl"});
     }
 
     // Tasks of the kinds exercise books set, chosen as a pupil chooses:
@@ -467,11 +430,9 @@ private slots:
         QCOMPARE(message(), QString());
         QCOMPARE(substancesRead(), substances);
         // Ctrl+C copies them after the task.
-        QApplication::clipboard()->clear();
-        QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QApplication::clipboard()->text().endsWith(
-            QStringLiteral("Atbilde: ") + taskRead().last().mid(9) + QLatin1Char('\n') +
-            substances.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+        QVERIFY(copiedBy(value()).endsWith(QStringLiteral("Atbilde: ") + taskRead().last().mid(9) +
+                                           QLatin1Char('\n') + substances.join(QLatin1Char('\n')) +
+                                           QLatin1Char('\n')));
         // A value that cannot be worked takes them away with the task.
         typeValue(QStringLiteral("-1"));
         QCOMPARE(substancesRead(), QStringList());
@@ -711,25 +672,14 @@ private slots:
                                             "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³\n"
                                             "H₂: m = 0,4 g; n = 0,2 mol; V = 4,48 l; N = 1,2 · "
                                             "10²³\n");
-        QApplication::clipboard()->clear();
-        QTest::keyClick(value(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), qs(reaction.text()) + task);
+        QCOMPARE(copiedBy(value()), qs(reaction.text()) + task);
         // From a list of the amounts too.
-        QApplication::clipboard()->clear();
-        list("cboSoughtQuantity")->setFocus();
-        QTest::keyClick(list("cboSoughtQuantity"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), qs(reaction.text()) + task);
-
-        QString text;
-        readPrintout([this](QPrinter &printer) { helper()->printReaction(printer); }, text);
-        if (QTest::currentTestFailed())
-            return;
-        for (const char *wanted :
-             {"Molekulārais vienādojums", "Dots: m(Zn) = 13 g",
-              "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol", "Atbilde: V(H₂) = 4,48 l",
-              "Visām vienādojuma vielām:", "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³"})
-            QVERIFY2(text.contains(QString::fromUtf8(wanted)), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        QCOMPARE(copiedBy(list("cboSoughtQuantity")), qs(reaction.text()) + task);
+        printedOnOnePage(
+            [this](QPrinter &printer) { helper()->printReaction(printer); },
+            {"Molekulārais vienādojums", "Dots: m(Zn) = 13 g",
+             "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol", "Atbilde: V(H₂) = 4,48 l",
+             "Visām vienādojuma vielām:", "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³"});
     }
 
     // At every zoom step the amounts grow with the window, keep inside it,
@@ -746,14 +696,7 @@ private slots:
                  QStringLiteral("H₂: m = 0,6 g; n = 0,3 mol; V = 6,72 l; N = 1,81 · 10²³"));
         const QRect design = control("amounts")->geometry();
         const int designFont = value()->font().pixelSize();
-        int checked = 0;
-        for (int step : kZoomSteps) {
-            Zoom::instance().setPercent(step);
-            helper()->followZoom();
-            Handbook::settle();
-            if (helper()->zoomPercent() != step)
-                continue; // larger than the screen
-            ++checked;
+        atEveryZoomStep([&](int step) {
             const qreal zoom = step / 100.0;
             QVERIFY(helper()->client()->rect().contains(control("amounts")->geometry()));
             QVERIFY(qAbs(control("amounts")->width() - design.width() * zoom) <= 2);
@@ -764,8 +707,7 @@ private slots:
             QVERIFY(qAbs(list("cboGivenQuantity")->font().pixelSize() - designFont * zoom) <= 1);
             QCOMPARE(answerRead(), read);
             QCOMPARE(control<QAbstractScrollArea>("lines")->horizontalScrollBar()->maximum(), 0);
-        }
-        QVERIFY(checked >= 2);
+        });
     }
 
     // A task asked on the command line with the reaction: the given
@@ -806,14 +748,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, value);
         QFETCH(QString, answer);
-        const CommandLine line =
-            parseCommandLine(QStringList{QStringLiteral("vielnis")} + arguments);
-        QVERIFY(line.starts());
-        const StartRequest &request = line.start;
+        StartRequest request;
+        startFromCommandLine(arguments, 100, request);
         QVERIFY(request.reactionHelper);
-        startHandbook(book->windows, request);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
         QCOMPARE(this->value()->text(), value);
         const QStringList task = taskRead();
         if (answer.startsWith(QStringLiteral("Atbilde"))) {
@@ -824,19 +761,7 @@ private slots:
             QCOMPARE(task, QStringList());
         }
         // The same from the page address, every part of it encoded.
-        QString query;
-        for (qsizetype n = 0; n < arguments.size(); ++n) {
-            QString name = arguments.at(n).mid(2), text;
-            if (name.contains('=')) {
-                text = name.section('=', 1);
-                name = name.section('=', 0, 0);
-            } else {
-                text = arguments.at(++n);
-            }
-            query += (query.isEmpty() ? "?" : "&") + name + '=' +
-                     QString::fromLatin1(QUrl::toPercentEncoding(text));
-        }
-        const PageRequest page = readPageAddress(query);
+        const PageRequest page = readPageAddress(pageQueryOf(arguments));
         QCOMPARE(page.problem, QString());
         QCOMPARE(page.start.reaction, request.reaction);
         QCOMPARE(page.start.given, request.given);
@@ -877,11 +802,7 @@ private slots:
         QCOMPARE(line.error.kind, kind);
         QCOMPARE(line.error.message, said);
         // The page address says it and opens at the start.
-        QStringList encoded;
-        for (qsizetype n = 0; n + 1 < arguments.size(); n += 2)
-            encoded << arguments.at(n).mid(2) + '=' +
-                           QString::fromLatin1(QUrl::toPercentEncoding(arguments.at(n + 1)));
-        const PageRequest page = readPageAddress('?' + encoded.join('&'));
+        const PageRequest page = readPageAddress(pageQueryOf(arguments));
         QCOMPARE(page.problem,
                  QStringLiteral("Lapas adresē: %1. Rokasgrāmata atvērta no sākuma.").arg(said));
         QCOMPARE(page.error.kind, kind);

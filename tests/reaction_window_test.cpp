@@ -7,8 +7,8 @@
 // suite's (reaction_test); here, that the window shows exactly what the
 // library decides, and how.
 
-#include "fixture.h"
 #include "window_reading.h"
+#include "window_suite.h"
 
 #include "app/command_line.h"
 #include "app/page_address.h"
@@ -41,10 +41,6 @@ namespace {
 
 constexpr WindowId kHelper = WindowId::Reaction;
 
-QString qs(const std::string &text) {
-    return QString::fromStdString(text);
-}
-
 // What the library decides for the text, as the list shows it: every line
 // but the reactants (shown large above it) and a message (in its band).
 QStringList decidedLines(const QString &typed) {
@@ -58,19 +54,11 @@ QStringList decidedLines(const QString &typed) {
 
 } // namespace
 
-class ReactionWindowTest : public QObject {
+class ReactionWindowTest : public QObject, WindowSuite<ReactionWindow, kHelper> {
     Q_OBJECT
 
-    std::unique_ptr<Handbook> book;
-
-    ReactionWindow *helper() const {
-        return qobject_cast<ReactionWindow *>(book->windows.window(kHelper));
-    }
-    template <typename T = QWidget> T *control(const char *name) const {
-        return book->find<T>(kHelper, name);
-    }
+    ReactionWindow *helper() const { return window(); }
     QLineEdit *field() const { return control<QLineEdit>("txtReaction"); }
-    QString label(const char *name) const { return control<QLabel>(name)->text(); }
 
     // The lines as a screen reader reads them: one item per line.
     QStringList linesRead() const { return testing::linesRead(control("lines")); }
@@ -80,59 +68,27 @@ class ReactionWindowTest : public QObject {
     QStringList answerRead() const { return carriedOnJoined(linesRead()); }
 
     // The helper open from the table window by its key.
-    void openFromTable() {
-        HandbookWindow *table = book->open(WindowId::Form2);
-        QVERIFY(QTest::qWaitForWindowActive(table));
-        QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
-    }
+    void openFromTable() { WindowSuite::openFromTable(Qt::Key_R); }
 
     void typeReaction(const QString &text) { retype(field(), text); }
 
 private slots:
-    void init() {
-        Zoom::instance().setPercent(100);
-        book = std::make_unique<Handbook>();
-    }
-    void cleanup() {
-        book.reset();
-        Handbook::settle();
-        // The pointer off where the next windows open, so that none opens
-        // under it.
-        QCursor::setPos(0, 0);
-        Zoom::instance().setPercent(100);
-    }
+    void init() { freshHandbook(); }
+    void cleanup() { closeHandbook(); }
 
-    void openedFromTheTable_data() {
-        QTest::addColumn<bool>("byMenu");
-        QTest::newRow("menu clicked") << true;
-        QTest::newRow("Ctrl+R") << false;
-    }
+    void openedFromTheTable_data() { menuOrKeyRows("Ctrl+R"); }
     void openedFromTheTable() {
-        QFETCH(bool, byMenu);
         HandbookWindow *table = book->open(WindowId::Form2);
         QVERIFY(QTest::qWaitForWindowActive(table));
-        if (byMenu) {
-            auto *bar = table->findChild<QMenuBar *>();
-            auto *menu = table->findChild<QMenu *>("mnuAprekini");
-            QVERIFY(bar && menu);
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->actionGeometry(menu->menuAction()).center());
-            QTRY_VERIFY(menu->isVisible());
-            // The second item, after the calculator's.
-            QCOMPARE(menu->actions().size(), 2);
-            QAction *item = menu->actions().at(1);
-            QCOMPARE(item->objectName(), QStringLiteral("cmdReakcija"));
-            QCOMPARE(item->text(), QStringLiteral("Vai &reakcija notiek?"));
-            QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        } else {
-            QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
-        }
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
-        QVERIFY(!table->isVisible());
+        // The menu's second item, after the calculator's.
+        auto *menu = table->findChild<QMenu *>("mnuAprekini");
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QAction *item = menu->actions().at(1);
+        QCOMPARE(item->objectName(), QStringLiteral("cmdReakcija"));
+        QCOMPARE(item->text(), QStringLiteral("Vai &reakcija notiek?"));
+        QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        openAsTheRowAsks(table, item, Qt::Key_R);
         QCOMPARE(helper()->windowTitle(), QStringLiteral("Vai reakcija notiek?"));
         QCOMPARE(label("lblTitle"), QStringLiteral("VAI REAKCIJA NOTIEK?"));
         QCOMPARE(field()->text(), QString());
@@ -145,18 +101,13 @@ private slots:
         QCOMPARE(linesRead().value(0), QStringLiteral("Reakcija notiek: rodas ūdens."));
 
         // Escape goes back to the table.
-        QTest::keyClick(field(), Qt::Key_Escape);
-        Handbook::settle();
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kHelper));
+        escapeBackTo(field(), WindowId::Form2);
 
         // And the back button does the same; the helper starts afresh.
         QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
         Handbook::settle();
         QCOMPARE(field()->text(), QString());
-        click(helper()->backButton());
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kHelper));
+        backToTheTable();
     }
 
     // The example a teacher would start from, every line as the exercise
@@ -345,34 +296,22 @@ private slots:
         typeText(field(), QStringLiteral("CuSO4 + NaOH"));
         const QString whole = QStringLiteral("CuSO₄ + NaOH\n") +
                               decidedLines(QStringLiteral("CuSO4 + NaOH")).join('\n') + '\n';
-        QApplication::clipboard()->clear();
-        QTest::keyClick(field(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
+        QCOMPARE(copiedBy(field()), whole);
         QVERIFY(whole.contains(QStringLiteral("Saīsinātais jonu vienādojums: Cu²⁺ + 2OH⁻ → "
                                               "Cu(OH)₂↓\n")));
         // From the list too.
-        QApplication::clipboard()->clear();
-        control("lines")->setFocus();
-        QTest::keyClick(control("lines"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), whole);
+        QCOMPARE(copiedBy(control("lines")), whole);
         // Lines selected in the list copy just those lines.
-        QTest::keyClick(control("lines"), Qt::Key_Home);
-        QTest::keyClick(control("lines"), Qt::Key_Down);
-        QTest::keyClick(control("lines"), Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(control("lines"), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(),
+        QCOMPARE(copiedLines(control("lines"), 1, 2),
                  QStringLiteral("Kāpēc? Šķīdības tabulā Cu²⁺ un OH⁻: N – nešķīstoša viela.\n"
                                 "Molekulārais vienādojums: CuSO₄ + 2NaOH → Cu(OH)₂↓ + Na₂SO₄\n"));
         // A selection in the field copies the selection only.
         field()->setFocus();
         field()->setSelection(0, 5);
-        QTest::keyClick(field(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("CuSO4"));
+        QCOMPARE(copiedBy(field()), QStringLiteral("CuSO4"));
         // A message is copied as it is said.
         typeReaction(QStringLiteral("CuSO4 +"));
-        QApplication::clipboard()->clear();
-        QTest::keyClick(field(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), label("lblMessage") + '\n');
+        QCOMPARE(copiedBy(field()), label("lblMessage") + '\n');
     }
 
     void fromTheSolubilityTable_data() {
@@ -388,25 +327,13 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(bool, pointed);
         QFETCH(QString, precipitate);
-        HandbookWindow *table = book->open(WindowId::Form9);
-        QVERIFY(QTest::qWaitForWindowActive(table));
-        QWidget *target = book->find(WindowId::Form9, cell.toLatin1().constData());
-        QVERIFY(target);
-        QWidget *focused = pointed ? book->find(WindowId::Form9, "KCl") : target;
-        focused->setFocus();
-        if (pointed) {
-            QTest::mouseMove(target);
-            QTRY_VERIFY(target->underMouse());
-        }
+        QWidget *focused = nullptr;
+        openFromSolubilityCell(cell, pointed, Qt::Key_R, focused);
         int row = -1, column = -1;
         for (int r = 0; r < solubility::kRows; ++r)
             for (int c = 0; c < solubility::kColumns; ++c)
                 if (solubility::cellName(r, c) == cell)
                     row = r, column = c;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
-        QVERIFY(!table->isVisible());
         const std::optional<std::string> giving = chemistry::reactionGiving(row, column);
         QCOMPARE(giving.has_value(), !precipitate.isEmpty());
         QCOMPARE(field()->text(), giving ? qs(*giving) : QString());
@@ -415,11 +342,7 @@ private slots:
             QCOMPARE(linesRead().value(0),
                      QStringLiteral("Reakcija notiek: veidojas %1 nogulsnes.").arg(precipitate));
         // Back to the solubility table, its focus where it was.
-        QTest::keyClick(field(), Qt::Key_Escape);
-        Handbook::settle();
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kHelper));
-        QCOMPARE(table->focusWidget(), focused);
+        escapeBackTo(field(), WindowId::Form9, focused);
     }
 
     void fromTheMetalSeries_data() {
@@ -513,16 +436,10 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, typed);
         QFETCH(int, zoom);
-        const CommandLine line =
-            parseCommandLine(QStringList{QStringLiteral("vielnis")} + arguments);
-        QVERIFY(line.starts());
-        const StartRequest &request = line.start;
+        StartRequest request;
+        startFromCommandLine(arguments, zoom, request);
         QVERIFY(request.reactionHelper);
         QCOMPARE(request.reaction, typed);
-        startHandbook(book->windows, request);
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
-        QCOMPARE(helper()->zoomPercent(), zoom);
         QCOMPARE(field()->text(), typed);
         QCOMPARE(field()->selectedText(), QString());
         QCOMPARE(answerRead(), decidedLines(typed));
@@ -530,11 +447,7 @@ private slots:
                  typed.isEmpty()
                      ? QString()
                      : qs(chemistry::decideReaction(typed.toStdString()).error.message));
-        // The table window behind it, the start window not made.
-        QVERIFY(book->windows.exists(WindowId::Form2));
-        QVERIFY(!book->windows.exists(WindowId::Form1));
-        click(helper()->backButton());
-        QVERIFY(book->windows.window(WindowId::Form2)->isVisible());
+        backToTheTable();
     }
 
     // --reaction with no value is a wrong argument, as --formula's is;
@@ -604,45 +517,22 @@ private slots:
         openFromTable();
         typeText(field(), QStringLiteral("Al2(SO4)3 + BaCl2"));
         const QStringList read = answerRead();
-        const QSize design = helper()->client()->size();
-        int checked = 0;
-        for (int step : kZoomSteps) {
-            Zoom::instance().setPercent(step);
-            helper()->followZoom();
-            Handbook::settle();
-            if (helper()->zoomPercent() != step)
-                continue; // larger than the screen
-            ++checked;
-            const QRect client = helper()->client()->rect();
-            QCOMPARE(client.size(), zoomed(design, step / 100.0));
-            for (QWidget *child :
-                 helper()->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-                if (child->isVisible())
-                    QVERIFY2(client.contains(child->geometry()),
-                             qPrintable(
-                                 QStringLiteral("%1 at %2 %").arg(child->objectName()).arg(step)));
+        atEveryZoomStep([&](int) {
             QCOMPARE(answerRead(), read);
             // Nothing to scroll sideways to: long sentences go on over lines.
             QCOMPARE(control<QAbstractScrollArea>("lines")->horizontalScrollBar()->maximum(), 0);
             // The list's font grows with the window.
             QCOMPARE(control("lines")->font().pixelSize(),
                      control("txtReaction")->font().pixelSize());
-        }
-        QVERIFY(checked >= 2);
+        });
     }
 
     void printedToPdf() {
         openFromTable();
         typeText(field(), QStringLiteral("CuSO4 + NaOH"));
-        QString text;
-        readPrintout([this](QPrinter &printer) { helper()->printReaction(printer); }, text);
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(text.contains(QStringLiteral("Vai reakcija notiek?")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Reakcija notiek: veidojas Cu(OH)")),
-                 qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Saīsinātais jonu vienādojums")), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        printedOnOnePage([this](QPrinter &printer) { helper()->printReaction(printer); },
+                         {"Vai reakcija notiek?", "Reakcija notiek: veidojas Cu(OH)",
+                          "Saīsinātais jonu vienādojums"});
     }
 };
 

@@ -5,6 +5,8 @@
 // them, the order the Tab key goes in, a printout's text.
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -85,6 +87,42 @@ inline void readPrintout(const std::function<void(QPrinter &)> &print, QString &
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
     QVERIFY(process.waitForFinished(30000));
     text = QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What Ctrl+C copies from the control, which takes the focus for it (the
+// clipboard emptied first, so that nothing left there passes for a copy).
+inline QString copiedBy(QWidget *control) {
+    control->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text();
+}
+
+// What Ctrl+C copies from a list with lines selected by the keys as a
+// pupil selects them: Home, Down to the first (counted from 0), Shift+Down
+// to the last of `count`.
+inline QString copiedLines(QWidget *list, int first, int count) {
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int n = 0; n < first; ++n)
+        QTest::keyClick(list, Qt::Key_Down);
+    for (int n = 1; n < count; ++n)
+        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text();
+}
+
+// Print drawn on one PDF page whose text holds each of the wanted texts.
+inline void printedOnOnePage(const std::function<void(QPrinter &)> &print,
+                             const QStringList &wanted) {
+    QString text;
+    readPrintout(print, text);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString &part : wanted)
+        QVERIFY2(text.contains(part), qPrintable(part + " not in:\n" + text));
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
 }
 
 } // namespace vielnis::testing

@@ -14,12 +14,10 @@ import tempfile
 
 import harness
 import layout
-from harness import HandbookCase, NameChanges, centre, colours_in, contrast, near, wait_for
+from layout import CALCULATOR, SOLUBILITY, TABLE
+from harness import NameChanges, TypedWindowCase, centre, colours_in, contrast, near, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-SOLUBILITY = layout.caption("Form9")
-CALCULATOR = layout.caption("Form13")
 MENU, ITEM = "Aprēķini", "Aprēķini pēc formulas"  # the table window's third menu
 FORMULA = "Formula"  # what a screen reader reads on the formula field
 WORKING = "Aprēķins"  # the working: a list, one item per line
@@ -62,151 +60,80 @@ AG_BR = "Ag + un Br -: nešķīstoša viela (< 0,001 g / 100 g ūdens)"
 FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
 
 
-class CalculatorCase(HandbookCase):
-    # ---- What a screen reader reads ---------------------------------------------
-
-    def calculator_node(self):
-        return self.handbook.accessible_window(CALCULATOR, timeout=1)
-
-    def working_node(self):
-        return self.list_node(CALCULATOR, WORKING)
-
-    def working(self):
-        """The lines of the working as a screen reader reads them, or None
-        while the calculator is not shown."""
-        return self.list_lines(CALCULATOR, WORKING)
-
-    def read_working(self, lines, what, timeout=10.0):
-        """Waits until the working reads lines (a list; a tuple of lines
-        among them; or a test of the list), and returns it."""
-        return self.read_lines(CALCULATOR, WORKING, lines, what, timeout)
-
-    def in_calculator(self, name, role):
-        """The shown control of the calculator with that name (a text, or a
-        test of the name) and role, or None."""
-        window = self.calculator_node()
-        return window.find(name=name, role=role, showing=True) if window else None
-
-    def formula_field(self):
-        return self.in_calculator(FORMULA, "text")
-
-    def formula_text(self):
-        field = self.formula_field()
-        if not field:
-            return None
-        field.node.clear_cache()
-        return field.text()
-
-    def message_node(self, text, timeout=10.0):
-        """The label a screen reader reads the message text on, once there."""
-        return self.label_node(CALCULATOR, text, timeout)
+class CalculatorCase(TypedWindowCase):
+    WINDOW, FORM, FIELD, LINES = CALCULATOR, "Form13", FORMULA, WORKING
 
     def shown_element(self):
         return self.handbook.details_fields().get(layout.NAME_FIELD)
 
-    # ---- Opening and leaving ------------------------------------------------------
-
     def open_table_at_iron(self):
         self.start("Fe", first=TABLE)
         self.check(self.shows_element(IRON), "the table window shows iron", self.shown_element())
-
-    def calculator_opened(self, formula, what):
-        """After what opened the calculator: it is shown and has the
-        keyboard, and its formula field holds formula and the focus."""
-        self.opened(CALCULATOR, what)
-        self.ready(CALCULATOR, control=FORMULA)
-        seen = wait_for(lambda: self.formula_text() == formula and formula, 5)
-        self.check(formula == "" or seen, f"{what}: the formula field holds '{formula}'",
-                   self.formula_text())
-
-    def type_formula(self, typed):
-        self.ready(CALCULATOR, control=FORMULA)
-        self.desktop.type(typed)
-        self.check(wait_for(lambda: self.formula_text() == typed, 10),
-                   f"the formula field holds what was typed, '{typed}'", self.formula_text())
-
-    def working_drawn(self, name):
-        """Waits until every line of the working has yellow ink on the blue
-        of the working, each in its own place; returns the screenshot."""
-        return self.lines_drawn(CALCULATOR, WORKING, name)
 
 
 class Opening(CalculatorCase):
     def test_the_menu_by_clicks_and_back_by_the_button(self):
         self.open_table_at_iron()
         app = self.handbook.accessible()
-        title = wait_for(lambda: app.find(name=MENU, role="menu item", showing=True)
-                         or app.find(name=MENU, role="menu", showing=True), 5)
+        title = self.menu_title(MENU)
         self.check(title, f"the menu bar offers '{MENU}' to a screen reader, after 'Ziņas'",
                    sorted({i.name for i in app.walk() if i.role in ("menu", "menu item")}))
         bar = [i.name for i in app.walk() if i.role in ("menu", "menu item")
                and i.name in ("Komanda", "Ziņas", MENU) and i.showing()]
         self.check(bar[:3] == ["Komanda", "Ziņas", MENU],
                    "the third menu after the design's two", bar)
-        self.ready(TABLE)
-        self.desktop.click(*title.centre())
-        self.check(wait_for(self.desktop.popups, 5), f"a click on '{MENU}' opens its menu")
-        item = wait_for(lambda: self.handbook.accessible().find(name=ITEM, role="menu item",
-                                                                 showing=True), 5)
-        self.check(item, f"the menu offers '{ITEM}'")
+        item = self.click_menu(TABLE, title, MENU, ITEM)
         x, y, w, h = item.extents()
         self.check(any(px <= x + w // 2 < px + pw and py <= y + h // 2 < py + ph
                        for px, py, pw, ph in self.desktop.popups()),
                    "the item stands on the open menu", (item.extents(), self.desktop.popups()))
         self.desktop.click(x + w // 2, y + h // 2)
         # Iron's simple substance is offered.
-        self.calculator_opened("Fe", "a click on the item opens the calculator")
-        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
-                          "the calculator in place of the table window")
-        self.read_working(lambda lines: "M(Fe) = 56 g/mol" in lines,
-                          "iron's simple substance is worked out")
+        self.window_opened("Fe", "a click on the item opens the calculator", over=TABLE)
+        self.read_shown(lambda lines: "M(Fe) = 56 g/mol" in lines,
+                        "iron's simple substance is worked out")
 
-        self.click_control(CALCULATOR, layout.BACK)
-        self.opened(TABLE, "the back button returns to the table window")
-        self.check_states({TABLE: "shown"}, "the calculator gone, the table window shown")
+        self.back_to(TABLE)
         self.check(self.shows_element(IRON), "the table window still shows iron",
                    self.shown_element())
 
     def test_ctrl_m_typing_and_escape(self):
         self.open_table_at_iron()
         self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
-        self.calculator_opened("Fe", "Ctrl+M opens the calculator")
-        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
-                          "the calculator in place of the table window")
+        self.window_opened("Fe", "Ctrl+M opens the calculator", over=TABLE)
         # The offered formula is selected: what is typed replaces it.
-        self.type_formula("H2SO4")
-        self.read_working(SULFURIC_ACID, "H2SO4 typed")
-        self.check(wait_for(lambda: self.in_calculator("H₂SO₄", "label"), 5),
+        self.type_into_field("H2SO4")
+        self.read_shown(SULFURIC_ACID, "H2SO4 typed")
+        self.check(wait_for(lambda: self.in_window("H₂SO₄", "label"), 5),
                    "the formula is shown back with real subscripts")
-        self.working_drawn("calculator-h2so4")
+        self.shown_lines_drawn("calculator-h2so4")
 
-        self.keys("Escape", opens=TABLE)
-        self.check_states({TABLE: "shown"}, "Escape leaves the calculator for the table window")
+        self.back_to(TABLE, key="Escape")
         self.check(self.shows_element(IRON), "the table window still shows iron",
                    self.shown_element())
         # Opened again, it starts afresh with iron's formula offered.
         self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
-        self.calculator_opened("Fe", "Ctrl+M opens the calculator again")
+        self.window_opened("Fe", "Ctrl+M opens the calculator again")
 
 
 class Working(CalculatorCase):
     def test_a_bad_formula_says_where_and_works_out_nothing(self):
         self.start("--formula", "", first=CALCULATOR)
         self.ready(CALCULATOR, control=FORMULA)
-        self.read_working([], "the calculator opened empty")
+        self.read_shown([], "the calculator opened empty")
         names = NameChanges()
         self.addCleanup(names.close)
-        self.type_formula("co")
+        self.type_into_field("co")
         self.check(wait_for(lambda: names.said(WRONG_CASE_MESSAGE), 5),
                    "a screen reader is told the message as it comes up", names.heard)
         message = self.message_node(WRONG_CASE_MESSAGE)
         self.check(message, f"a screen reader reads the message '{WRONG_CASE_MESSAGE}'",
-                   sorted(i.name for i in self.calculator_node().walk() if i.role == "label"))
-        self.read_working([], "nothing is worked out from 'co'")
-        self.check(self.formula_text() == "co", "the field keeps what was typed",
-                   self.formula_text())
+                   sorted(i.name for i in self.window_node().walk() if i.role == "label"))
+        self.read_shown([], "nothing is worked out from 'co'")
+        self.check(self.field_text() == "co", "the field keeps what was typed",
+                   self.field_text())
         # On the screen: the message on its maroon ground, the working blank.
-        working = self.working_node().extents()
+        working = self.lines_node().extents()
         x, y, w, h = working
         inner = (x + 6, y + 6, w - 12, h - 12)
 
@@ -222,16 +149,16 @@ class Working(CalculatorCase):
 
         # Mended, the message goes and the working comes.
         self.keys("BackSpace", "BackSpace")
-        self.type_formula("CO")
-        self.read_working(lambda lines: lines[:2] == [
+        self.type_into_field("CO")
+        self.read_shown(lambda lines: lines[:2] == [
             "Mr(CO) = Ar(C) + Ar(O) = 12 + 16 = 28", "M(CO) = 28 g/mol"], "CO typed")
-        self.check(wait_for(lambda: self.calculator_node() and not self.in_calculator(
+        self.check(wait_for(lambda: self.window_node() and not self.in_window(
             lambda name: name.startswith("Formulas "), "label"), 5), "the message is gone")
 
     def test_ctrl_c_puts_the_working_on_the_clipboard(self):
         self.start("--formula", "", first=CALCULATOR)
-        self.type_formula("H2SO4")
-        lines = self.read_working(SULFURIC_ACID, "H2SO4 typed")
+        self.type_into_field("H2SO4")
+        lines = self.read_shown(SULFURIC_ACID, "H2SO4 typed")
         self.keys("ctrl+c")
         want = "\n".join(lines) + "\n"
         copied = wait_for(lambda: self.clipboard() == want, 5)
@@ -248,17 +175,14 @@ class Working(CalculatorCase):
             with self.subTest(args=args):
                 self.start(*args, first=CALCULATOR)
                 typed = args[-1].split("=", 1)[-1]
-                self.calculator_opened(typed, " ".join(args))
-                self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
-                                  "the calculator shown, the table window kept behind it")
-                self.read_working(BLUE_VITRIOL, f"{typed} from the command line")
-                self.keys("Escape", opens=TABLE)
-                self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+                self.window_opened(typed, " ".join(args), over=TABLE)
+                self.read_shown(BLUE_VITRIOL, f"{typed} from the command line")
+                self.back_to(TABLE, key="Escape")
 
 
 class Amounts(CalculatorCase):
     def field(self, name):
-        node = self.in_calculator(name, "text")
+        node = self.in_window(name, "text")
         if not node:
             return None
         node.node.clear_cache()
@@ -266,12 +190,12 @@ class Amounts(CalculatorCase):
 
     def test_a_mass_typed_fills_the_other_fields_and_a_negative_one_is_refused(self):
         self.start("--formula", "H2SO4", first=CALCULATOR)
-        self.read_working(SULFURIC_ACID, "H2SO4 from the command line")
+        self.read_shown(SULFURIC_ACID, "H2SO4 from the command line")
         self.keys("alt+m")  # the mass field by its caption's access key
         self.ready(CALCULATOR, control=MASS)
         self.desktop.type("49")
-        self.read_working(lambda lines: lines[1] == SULFURIC_ACID[1]
-                          and lines[-2:] == FROM_49_GRAMS, "49 g of H2SO4 worked out")
+        self.read_shown(lambda lines: lines[1] == SULFURIC_ACID[1]
+                        and lines[-2:] == FROM_49_GRAMS, "49 g of H2SO4 worked out")
         fields = {name: self.field(name) for name in (MASS, AMOUNT, VOLUME)}
         self.check(fields == {MASS: "49", AMOUNT: "0,5", VOLUME: ""},
                    "the mass field keeps 49, the amount shows 0,5 mol, no volume", fields)
@@ -280,15 +204,15 @@ class Amounts(CalculatorCase):
         self.keys("minus", "5")
         message = self.message_node("Masa m nevar būt negatīva.")
         self.check(message, "a negative mass is refused with a message a screen reader reads")
-        self.read_working(SULFURIC_ACID, "the amounts' working goes, the formula's stays")
+        self.read_shown(SULFURIC_ACID, "the amounts' working goes, the formula's stays")
         self.check(self.field(MASS) == "-5", "the field keeps what was typed", self.field(MASS))
 
 
 class AnswerKey(CalculatorCase):
     def test_silver_nitrate_as_the_key_gives_it(self):
         self.start("--formula", "AgNO3", first=CALCULATOR)
-        self.read_working((SILVER_NITRATE_AG,
-                           "63,5 % + 8,2 % + 28,2 % = 99,9 % – noapaļošanas dēļ"),
+        self.read_shown((SILVER_NITRATE_AG,
+                         "63,5 % + 8,2 % + 28,2 % = 99,9 % – noapaļošanas dēļ"),
                           "w(Ag) 108 / 170 = 63,5 %, and why the sum is 99,9 %")
 
     def test_the_volume_only_for_a_gas(self):
@@ -299,8 +223,8 @@ class AnswerKey(CalculatorCase):
             for formula, gas in (("CuSO4·5H2O", False), ("CO2", True)):
                 with self.subTest(formula=formula, zoom=zoom):
                     self.start("--zoom", zoom, "--formula", formula, first=CALCULATOR)
-                    self.read_working(lambda lines: len(lines) > 1, f"{formula} worked out")
-                    volume = wait_for(lambda: self.in_calculator(VOLUME, "text"), 5)
+                    self.read_shown(lambda lines: len(lines) > 1, f"{formula} worked out")
+                    volume = wait_for(lambda: self.in_window(VOLUME, "text"), 5)
                     self.check(volume, "the volume field in the tree")
                     enabled = wait_for(lambda: ("enabled" in volume.states()) == gas, 5)
                     self.check(enabled,
@@ -308,10 +232,10 @@ class AnswerKey(CalculatorCase):
                                volume.states())
                     note = "n. a. – 0 °C, 101,3 kPa" if gas else None
                     if note:
-                        self.check(wait_for(lambda: self.in_calculator(note, "label"), 5),
+                        self.check(wait_for(lambda: self.in_window(note, "label"), 5),
                                    "the normal conditions stand beside the field")
                     else:
-                        self.check(wait_for(lambda: self.in_calculator(
+                        self.check(wait_for(lambda: self.in_window(
                             lambda name: name.endswith("nav gāze: tilpumu V neaprēķina."),
                             "label"), 5), "beside the field: no gas, so no volume")
                     self.looks_on_or_off(volume, gas, f"{formula}-{zoom}")
@@ -320,7 +244,7 @@ class AnswerKey(CalculatorCase):
         """The field's face right of any text, and its caption's ink."""
         x, y, w, h = volume.extents()
         bare = (x + w - 8, y + h // 2)
-        caption = self.in_calculator(VOLUME, "label")
+        caption = self.in_window(VOLUME, "label")
         self.check(caption, "the volume field's caption in the tree")
         face = BLUE if gas else FIELD_OFF
         ink = YELLOW if gas else GREY
@@ -342,7 +266,7 @@ class AnswerKey(CalculatorCase):
         for zoom in ("100", "200"):
             with self.subTest(zoom=zoom):
                 self.start("--zoom", zoom, "--formula", "CO2", first=CALCULATOR)
-                label = wait_for(lambda: self.in_calculator(
+                label = wait_for(lambda: self.in_window(
                     lambda name: name.startswith("NA = 6,02"), "label"), 10)
                 self.check(label, "the constants read NA and Vm, with no underscore")
                 x, y, w, h = label.extents()
@@ -387,7 +311,7 @@ class Print(CalculatorCase):
 
     def test_ctrl_p_prints_the_working_to_a_pdf_file(self):
         self.start("--formula", "CuSO4·5H2O", env={"HOME": self.home}, first=CALCULATOR)
-        self.read_working(BLUE_VITRIOL, "CuSO4·5H2O from the command line")
+        self.read_shown(BLUE_VITRIOL, "CuSO4·5H2O from the command line")
         self.keys("ctrl+p", opens=PRINT_DIALOG)
         self.keys("Return")  # "Drukāt", to the PDF file the dialog offers
         text = self.printed()
@@ -440,36 +364,31 @@ class ExactMasses(CalculatorCase):
     def exact_by_click(self, point, what):
         """Clicks the box at point, and waits for the exact molar mass."""
         self.desktop.click(*point)
-        self.read_working(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines, what)
+        self.read_shown(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines, what)
 
-    def zoom_to(self, window, percent, keys):
+    def zoom_to(self, percent, keys):
         self.keys(*keys, into=CALCULATOR)
-        width, height = layout.design_size("Form13")
-        want = (width * percent // 100, height * percent // 100)
-        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
-                        5) or window.client_rect()
-        self.check(rect[2:] == want, f"{' '.join(keys)} make the calculator {percent} %", rect)
+        self.zoomed_to(percent, f"{' '.join(keys)} make the calculator {percent} %")
 
     def open_on_sulfuric_acid(self):
         self.start("--formula", "H2SO4", first=CALCULATOR)
-        self.read_working(SULFURIC_ACID, "H2SO4 from the command line, school masses")
-        return self.handbook.window(CALCULATOR)
+        self.read_shown(SULFURIC_ACID, "H2SO4 from the command line, school masses")
 
     def test_exact_masses_by_a_click_and_alt_p_at_100_and_200_percent(self):
-        window = self.open_on_sulfuric_acid()
+        self.open_on_sulfuric_acid()
         design = self.face("exact-box-100")
         self.exact_by_click(centre(design), "a click on the box gives the exact masses")
         self.keys("alt+p")
-        self.read_working(SULFURIC_ACID, "Alt+P gives the school masses again")
-        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
-        self.read_working(SULFURIC_ACID, "the working kept at 200 %")
+        self.read_shown(SULFURIC_ACID, "Alt+P gives the school masses again")
+        self.zoom_to(200, ["ctrl+plus"] * 4)
+        self.read_shown(SULFURIC_ACID, "the working kept at 200 %")
         box = self.aim(CALCULATOR, self.BOX, role="check box")
         # The box at the left of its caption, halfway down.
         self.exact_by_click((box[0] + box[3] // 2, box[1] + box[3] // 2),
                             "a click on the zoomed box gives the exact masses")
-        self.zoom_to(window, 100, ["ctrl+0"])
+        self.zoom_to(100, ["ctrl+0"])
         self.keys("alt+p")
-        self.read_working(SULFURIC_ACID, "Alt+P at 100 % gives the school masses again")
+        self.read_shown(SULFURIC_ACID, "Alt+P at 100 % gives the school masses again")
 
     def test_the_box_shows_its_tick(self):
         """The tick of the exact masses' box stands out on its white face,
@@ -487,11 +406,11 @@ class ExactMasses(CalculatorCase):
 
     def test_the_box_grows_with_the_zoom(self):
         """At 200 % the box is twice its size at 100 %, as every other control."""
-        window = self.open_on_sulfuric_acid()
+        self.open_on_sulfuric_acid()
         # Measured while the formula field holds the focus: the focus ring
         # of the box would cover part of its face.
         design = self.face("exact-box-100")
-        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        self.zoom_to(200, ["ctrl+plus"] * 4)
         zoomed = self.face("exact-box-200")
         self.check(all(2 * a - 1 <= b <= 2 * a + 1 for a, b in zip(design[2:], zoomed[2:])),
                    f"at 200 % the box's white face is twice its {design[2]} × {design[3]} "
@@ -511,12 +430,10 @@ class FromSolubility(CalculatorCase):
                   into=SOLUBILITY)
         self.ready(SOLUBILITY, control=AG_BR)
         self.keys("ctrl+m", opens=CALCULATOR)
-        self.calculator_opened("AgBr", "Ctrl+M on the AgBr cell opens the calculator")
-        self.check_states({CALCULATOR: "shown", SOLUBILITY: "hidden"},
-                          "the calculator in place of the solubility table")
-        self.read_working(lambda lines: lines[:2] == SILVER_BROMIDE, "AgBr worked out")
-        self.keys("Escape", opens=SOLUBILITY)
-        self.check_states({SOLUBILITY: "shown"}, "Escape returns to the solubility table")
+        self.window_opened("AgBr", "Ctrl+M on the AgBr cell opens the calculator",
+                           over=SOLUBILITY)
+        self.read_shown(lambda lines: lines[:2] == SILVER_BROMIDE, "AgBr worked out")
+        self.back_to(SOLUBILITY, key="Escape")
         self.ready(SOLUBILITY, control=AG_BR)
 
     def test_a_pointed_cell_and_back_by_the_button(self):
@@ -524,15 +441,13 @@ class FromSolubility(CalculatorCase):
         cell = self.aim(SOLUBILITY, lambda name: name.startswith(FE3_SO4), role=None)
         self.desktop.move(*centre(cell))
         self.keys("ctrl+m", into=SOLUBILITY, opens=CALCULATOR)
-        self.calculator_opened("Fe2(SO4)3", "Ctrl+M on the pointed cell opens the calculator")
-        self.read_working(lambda lines: len(lines) > 2
-                          and lines[0].startswith("Mr(Fe₂(SO₄)₃) = ")
-                          and lines[0].endswith(" = 400")
-                          and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
-                          "Fe₂(SO₄)₃ worked out")
-        self.click_control(CALCULATOR, layout.BACK)
-        self.opened(SOLUBILITY, "the back button returns to the solubility table")
-        self.check_states({SOLUBILITY: "shown"}, "the calculator gone")
+        self.window_opened("Fe2(SO4)3", "Ctrl+M on the pointed cell opens the calculator")
+        self.read_shown(lambda lines: len(lines) > 2
+                        and lines[0].startswith("Mr(Fe₂(SO₄)₃) = ")
+                        and lines[0].endswith(" = 400")
+                        and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
+                        "Fe₂(SO₄)₃ worked out")
+        self.back_to(SOLUBILITY)
 
 
 class Zoomed(CalculatorCase):
@@ -541,22 +456,17 @@ class Zoomed(CalculatorCase):
     def test_opened_at_200_percent(self):
         self.start("--zoom", "200", "Fe", first=TABLE)
         self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
-        self.calculator_opened("Fe", "Ctrl+M opens the calculator at 200 %")
-        window = self.handbook.window(CALCULATOR)
-        width, height = layout.design_size("Form13")
-        want = (2 * width, 2 * height)
-        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
-                        5) or window.client_rect()
-        self.check(rect[2:] == want, f"the calculator is {want[0]} × {want[1]} pixels", rect)
+        self.window_opened("Fe", "Ctrl+M opens the calculator at 200 %")
+        window = self.zoomed_to(200, "the calculator at 200 %")
         frame = window.frame_rect()
         self.check(frame[0] >= 0 and frame[1] >= 0 and frame[0] + frame[2] <= self.screen[0]
                    and frame[1] + frame[3] <= self.screen[1], "and whole on the screen", frame)
 
-        self.type_formula("CuSO4*5H2O")
-        self.read_working(BLUE_VITRIOL, "CuSO4*5H2O typed at 200 %")
+        self.type_into_field("CuSO4*5H2O")
+        self.read_shown(BLUE_VITRIOL, "CuSO4*5H2O typed at 200 %")
         # Every line whole inside the working, with no scrolling: the
         # items stand within the list, one under another.
-        node = self.working_node()
+        node = self.lines_node()
         box = node.extents()
         lines = [line.extents() for line in node.children()]
         bx, by, bw, bh = box
@@ -564,7 +474,7 @@ class Zoomed(CalculatorCase):
                        for x, y, w, h in lines),
                    "every line of the working inside its box, none scrolled away",
                    (box, lines))
-        shot = self.working_drawn("calculator-200")
+        shot = self.shown_lines_drawn("calculator-200")
         # The longest line's ink ends inside the box, clear of its edge.
         names = [line.name for line in node.children()]
         longest = max(range(len(lines)), key=lambda n: len(names[n]))

@@ -5,48 +5,31 @@ clipboard; a task with a given mass, the sought substance chosen by a key
 and its quantity from the list by the mouse, the task and its answer line
 read the same way, an impossible value's message heard, Ctrl+C."""
 
+import json
+from pathlib import Path
+
 import harness
-import layout
+from layout import HELPER
 from harness import wait_for
 from harness import colours_in, near
 from test_reaction import MAROON, ReactionCase
 
-HELPER = layout.caption("Form14")
 BLUE, YELLOW = (0, 0, 255), (255, 255, 0)  # the list's face and ink
 VALUE = "Masa m, g"  # the value field, named by the quantity it takes
 GIVEN, SOUGHT = "Dots", "Jāaprēķina"  # the captions naming the substance lists
 
-# The findings as a screen reader reads them; which findings an equation
-# gets is checked in full by the library's QtTest suite.
-UNBALANCED = [
-    "Ūdeņraža atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-    "Hlora atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-    "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-    "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑",
-]
+# The pupil's unbalanced equation Zn + HCl = ZnCl2 + H2 and the task worked
+# from it, as a screen reader reads them, each line worked by hand
+# (zinc_task.json, which the Wine and the browser cases read too); which
+# findings an equation gets is checked in full by the library's QtTest suite.
+ZINC_TASK = json.loads(Path(__file__).with_name("zinc_task.json").read_text(encoding="utf-8"))
+UNBALANCED = ZINC_TASK["findings"]
+ZINC_TO_HYDROGEN = ZINC_TASK["task"]  # as the exercise book writes it
+ZINC_SUBSTANCES = ZINC_TASK["substances"]  # after it, every substance's quantities
 RIGHT_IN_ANOTHER_ORDER = [
     "Vienādojums ir pareizs.",
     "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
     "Pareizais vienādojums: 2HCl + Zn → ZnCl₂ + H₂↑",
-]
-# The task as the exercise book writes it, each line worked by hand.
-ZINC_TO_HYDROGEN = [
-    "Dots: m(Zn) = 13 g",
-    "Jāaprēķina: V(H₂)",
-    "Zn + 2HCl → ZnCl₂ + H₂↑",
-    "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol",
-    "n(H₂) = n(Zn) = 0,2 mol  (pēc vienādojuma n(Zn) : n(H₂) = 1 : 1)",
-    "V(H₂) = n(H₂) · Vm = 0,2 mol · 22,4 l/mol = 4,48 l",
-    "Atbilde: V(H₂) = 4,48 l",
-]
-# After it, every substance's quantities, one line each, worked by hand
-# (HCl 36,5, ZnCl₂ 136 g/mol; NA = 6,02 · 10²³ mol⁻¹).
-ZINC_SUBSTANCES = [
-    "Visām vienādojuma vielām:",
-    "Zn: m = 13 g; n = 0,2 mol; N = 1,2 · 10²³",
-    "HCl: m = 14,6 g; n = 0,4 mol; V = 8,96 l; N = 2,41 · 10²³",
-    "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³",
-    "H₂: m = 0,4 g; n = 0,2 mol; V = 4,48 l; N = 1,2 · 10²³",
 ]
 ZERO = "m(Zn) ir 0: ja vielas nav, nekas nereaģē. Ieraksti skaitli, kas lielāks par 0."
 
@@ -62,7 +45,7 @@ class EquationCase(ReactionCase):
 
     def combo_boxes(self):
         """The helper's lists, row by row, left to right."""
-        window = self.helper_node()
+        window = self.window_node()
         window.node.clear_cache()
         boxes = [box for box in window.walk() if box.role == "combo box" and box.showing()]
         return sorted(boxes, key=lambda box: (box.extents()[1], box.extents()[0]))
@@ -72,7 +55,7 @@ class EquationCase(ReactionCase):
         """Waits until every line the list shows in its box (the list
         scrolled to the task's end; the lines above are in the tree too)
         has yellow ink on blue; returns the screenshot."""
-        node = self.answer_node()
+        node = self.lines_node()
         bx, by, bw, bh = node.extents()
         rects = [r for r in (line.extents() for line in node.children())
                  if by <= r[1] and r[1] + r[3] <= by + bh]
@@ -90,15 +73,15 @@ class EquationCase(ReactionCase):
 class CheckedEquations(EquationCase):
     def test_an_equation_typed_its_findings_read_and_copied(self):
         self.start("--reaction", "", first=HELPER)
-        self.helper_opened("", "--reaction with nothing")
-        self.type_reaction("Zn + HCl = ZnCl2 + H2")
-        self.read_answer(UNBALANCED, "an unbalanced equation")
-        self.check(wait_for(lambda: self.in_helper("Zn + HCl → ZnCl₂ + H₂", "label"), 5),
+        self.window_opened("", "--reaction with nothing")
+        self.type_into_field("Zn + HCl = ZnCl2 + H2")
+        self.read_shown(UNBALANCED, "an unbalanced equation")
+        self.check(wait_for(lambda: self.in_window("Zn + HCl → ZnCl₂ + H₂", "label"), 5),
                    "the equation is shown back with an arrow and real subscripts")
-        self.answer_drawn("equation-unbalanced")
+        self.shown_lines_drawn("equation-unbalanced")
         # The same substances, another order and another arrow: right.
-        self.type_reaction("2HCl+Zn->H2+ZnCl2")
-        lines = self.read_answer(RIGHT_IN_ANOTHER_ORDER, "a right equation typed over it")
+        self.type_into_field("2HCl+Zn->H2+ZnCl2")
+        lines = self.read_shown(RIGHT_IN_ANOTHER_ORDER, "a right equation typed over it")
         self.check(not any(line in lines for line in UNBALANCED[:2]),
                    "nothing of the first findings is left", lines)
         self.keys("ctrl+c")
@@ -109,8 +92,8 @@ class CheckedEquations(EquationCase):
 class Tasks(EquationCase):
     def test_a_task_with_a_given_mass_its_answer_read_and_copied(self):
         self.start("--reaction", "Zn + HCl", first=HELPER)
-        self.helper_opened("Zn + HCl", "--reaction Zn + HCl")
-        answer = self.read_answer(
+        self.window_opened("Zn + HCl", "--reaction Zn + HCl")
+        answer = self.read_shown(
             lambda lines: "Molekulārais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑" in lines,
             "zinc with hydrochloric acid")
         # Tab to the first list, the given substance (zinc), then to the value.
@@ -120,14 +103,14 @@ class Tasks(EquationCase):
         self.ready(HELPER, control=VALUE)
         self.desktop.type("13")
         # The first product is sought at first: its mass.
-        self.read_answer(lambda lines: task_answer(lines) == "Atbilde: m(ZnCl₂) = 27,2 g",
-                         "13 g of zinc give 27,2 g of zinc chloride")
+        self.read_shown(lambda lines: task_answer(lines) == "Atbilde: m(ZnCl₂) = 27,2 g",
+                        "13 g of zinc give 27,2 g of zinc chloride")
         # Hydrogen by a key, then its volume from the list by the mouse.
         self.keys("alt+j")
         self.ready(HELPER, control=SOUGHT)
         self.keys("Down")
-        self.read_answer(lambda lines: task_answer(lines) == "Atbilde: m(H₂) = 0,4 g",
-                         "Down in the sought list chooses hydrogen")
+        self.read_shown(lambda lines: task_answer(lines) == "Atbilde: m(H₂) = 0,4 g",
+                        "Down in the sought list chooses hydrogen")
         quantity = self.combo_boxes()[3]
         x, y, w, h = quantity.extents()
         self.desktop.click(x + w - 10, y + h // 2)
@@ -143,10 +126,10 @@ class Tasks(EquationCase):
         self.desktop.click(*entry.centre())
         self.check(wait_for(lambda: not self.desktop.popups(), 5), "the list closes")
         task = ZINC_TO_HYDROGEN + ZINC_SUBSTANCES
-        lines = self.read_answer(lambda lines: lines[-len(task):] == task,
-                                 "the task written out after the answer, every substance after it")
+        lines = self.read_shown(lambda lines: lines[-len(task):] == task,
+                                "the task written out after the answer, every substance after it")
         self.check(lines[:-len(task)] == answer, "the answer stays above the task", lines)
-        hydrogen = self.answer_node().find(name=ZINC_SUBSTANCES[-1], role="list item")
+        hydrogen = self.lines_node().find(name=ZINC_SUBSTANCES[-1], role="list item")
         self.check(hydrogen, "a screen reader reads hydrogen's quantities as a line of the list",
                    lines)
         self.lines_in_sight_drawn("task-zinc-hydrogen", len(ZINC_TO_HYDROGEN))
@@ -162,8 +145,8 @@ class Tasks(EquationCase):
         self.desktop.type("0")
         message = self.message_node(ZERO)
         self.check(message, f"a screen reader reads the message '{ZERO}'",
-                   sorted(i.name for i in self.helper_node().walk() if i.role == "label"))
-        self.read_answer(answer, "no task is shown for zero")
+                   sorted(i.name for i in self.window_node().walk() if i.role == "label"))
+        self.read_shown(answer, "no task is shown for zero")
         shot = self.screen_until("task-zero",
                                  lambda shot: MAROON in colours_in(shot, message.extents(), 2))
         self.check(MAROON in colours_in(shot, message.extents(), 2),

@@ -9,14 +9,11 @@ of the metal series with an acid."""
 
 import harness
 import layout
-from harness import HandbookCase, NameChanges, centre, colours_in, wait_for
+from layout import CALCULATOR, HELPER, METALS, SOLUBILITY, TABLE
+from harness import (NameChanges, TypedWindowCase, carried_on_joined, centre, colours_in,
+                     wait_for)
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-METALS = layout.caption("Form3")
-SOLUBILITY = layout.caption("Form9")
-CALCULATOR = layout.caption("Form13")
-HELPER = layout.caption("Form14")
 MENU, ITEM = "Aprēķini", "Vai reakcija notiek?"  # the table window's third menu, 2nd item
 REACTANTS = "Izejvielas"  # what a screen reader reads on the field
 ANSWER = "Atbilde"  # the answer: a list, one item per line
@@ -45,87 +42,18 @@ BARIUM_SULFATE_CELL = "Ba 2+ un SO4 2-: nešķīstoša viela (< 0,001 g / 100 g 
 ZINC = "Cinks, Zn"  # the metal series' symbol as a screen reader reads it
 
 
-def unwrapped(lines):
-    """The lines as the library writes them: a line the list carries on
-    (indented) joined to the one above it."""
-    out = []
-    for line in lines:
-        if line.startswith("    ") and out:
-            out[-1] += " " + line[4:]
-        else:
-            out.append(line)
-    return out
-
-
-class ReactionCase(HandbookCase):
-    # ---- What a screen reader reads ---------------------------------------------
-
-    def helper_node(self):
-        return self.handbook.accessible_window(HELPER, timeout=1)
-
-    def answer_node(self):
-        return self.list_node(HELPER, ANSWER)
-
-    def answer(self):
-        """The lines of the answer as a screen reader reads them, or None
-        while the helper is not shown."""
-        return self.list_lines(HELPER, ANSWER)
-
-    def read_answer(self, lines, what, timeout=10.0):
-        """Waits until the answer, its carried-on lines joined, reads lines
-        (a list; a tuple of lines among them; or a test), and returns it."""
-        return self.read_lines(HELPER, ANSWER, lines, what, timeout, joined=unwrapped)
-
-    def in_helper(self, name, role):
-        window = self.helper_node()
-        return window.find(name=name, role=role, showing=True) if window else None
-
-    def field_text(self):
-        field = self.in_helper(REACTANTS, "text")
-        if not field:
-            return None
-        field.node.clear_cache()
-        return field.text()
-
-    def message_node(self, text, timeout=10.0):
-        return self.label_node(HELPER, text, timeout)
-
-    # ---- Opening and typing -------------------------------------------------------
-
-    def helper_opened(self, typed, what):
-        """After what opened the helper: it is shown and has the keyboard,
-        its field holds typed and the focus."""
-        self.opened(HELPER, what)
-        self.ready(HELPER, control=REACTANTS)
-        seen = wait_for(lambda: self.field_text() == typed, 5)
-        self.check(seen, f"{what}: the field holds '{typed}'", self.field_text())
-
-    def type_reaction(self, typed):
-        self.ready(HELPER, control=REACTANTS)
-        self.keys("ctrl+a")  # what stands there is replaced
-        self.desktop.type(typed)
-        self.check(wait_for(lambda: self.field_text() == typed, 10),
-                   f"the field holds what was typed, '{typed}'", self.field_text())
-
-    def answer_drawn(self, name):
-        """Waits until every line of the answer has yellow ink on the blue
-        of the list; returns the screenshot."""
-        return self.lines_drawn(HELPER, ANSWER, name)
+class ReactionCase(TypedWindowCase):
+    WINDOW, FORM, FIELD, LINES = HELPER, "Form14", REACTANTS, ANSWER
+    JOINED = carried_on_joined
+    TYPED_OVER = True  # what stands in the field is replaced
 
 
 class Opening(ReactionCase):
     def test_the_menu_by_clicks_and_back_by_the_button(self):
         self.start("Fe", first=TABLE)
-        app = self.handbook.accessible()
-        title = wait_for(lambda: app.find(name=MENU, role="menu item", showing=True)
-                         or app.find(name=MENU, role="menu", showing=True), 5)
+        title = self.menu_title(MENU)
         self.check(title, f"the menu bar offers '{MENU}'")
-        self.ready(TABLE)
-        self.desktop.click(*title.centre())
-        self.check(wait_for(self.desktop.popups, 5), f"a click on '{MENU}' opens its menu")
-        item = wait_for(lambda: self.handbook.accessible().find(name=ITEM, role="menu item",
-                                                                 showing=True), 5)
-        self.check(item, f"the menu offers '{ITEM}'")
+        item = self.click_menu(TABLE, title, MENU, ITEM)
         items = [i.name for i in self.handbook.accessible().walk()
                  if i.role == "menu item" and i.showing()
                  and i.name in ("Aprēķini pēc formulas", ITEM)]
@@ -133,47 +61,40 @@ class Opening(ReactionCase):
                    "the helper's item second, after the calculator's", items)
         x, y, w, h = item.extents()
         self.desktop.click(x + w // 2, y + h // 2)
-        self.helper_opened("", "a click on the item opens the helper")
-        self.check_states({HELPER: "shown", TABLE: "hidden"},
-                          "the helper in place of the table window")
-        self.read_answer([], "the helper opens empty")
+        self.window_opened("", "a click on the item opens the helper", over=TABLE)
+        self.read_shown([], "the helper opens empty")
 
-        self.click_control(HELPER, layout.BACK)
-        self.opened(TABLE, "the back button returns to the table window")
-        self.check_states({TABLE: "shown"}, "the helper gone, the table window shown")
+        self.back_to(TABLE)
         self.check(self.shows_element(IRON), "the table window still shows iron")
 
     def test_ctrl_r_a_reaction_typed_another_over_it_and_escape(self):
         self.start("Fe", first=TABLE)
         self.keys("ctrl+r", into=TABLE, opens=HELPER)
-        self.helper_opened("", "Ctrl+R opens the helper")
-        self.check_states({HELPER: "shown", TABLE: "hidden"},
-                          "the helper in place of the table window")
-        self.type_reaction("CuSO4 + NaOH")
-        self.read_answer(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
-        self.check(wait_for(lambda: self.in_helper("CuSO₄ + NaOH", "label"), 5),
+        self.window_opened("", "Ctrl+R opens the helper", over=TABLE)
+        self.type_into_field("CuSO4 + NaOH")
+        self.read_shown(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
+        self.check(wait_for(lambda: self.in_window("CuSO₄ + NaOH", "label"), 5),
                    "the reactants are shown back with real subscripts")
-        self.answer_drawn("reaction-cuso4-naoh")
+        self.shown_lines_drawn("reaction-cuso4-naoh")
         # Another reaction over it: the screen reader reads the new lines,
         # as many as there are now, none of the old ones.
-        self.type_reaction("Zn + CuSO4")
-        lines = self.read_answer(ZINC_WITH_COPPER_SULFATE, "Zn + CuSO4 typed over it")
+        self.type_into_field("Zn + CuSO4")
+        lines = self.read_shown(ZINC_WITH_COPPER_SULFATE, "Zn + CuSO4 typed over it")
         self.check(not any(line in lines for line in COPPER_SULFATE_WITH_ALKALI),
                    "nothing of the first answer is left", lines)
-        self.answer_drawn("reaction-zn-cuso4")
+        self.shown_lines_drawn("reaction-zn-cuso4")
 
-        self.keys("Escape", opens=TABLE)
-        self.check_states({TABLE: "shown"}, "Escape leaves the helper for the table window")
+        self.back_to(TABLE, key="Escape")
         self.check(self.shows_element(IRON), "the table window still shows iron")
 
 
 class Answers(ReactionCase):
     def test_a_refusal_is_read_and_bad_input_is_said_where(self):
         self.start("--reaction", "", first=HELPER)
-        self.helper_opened("", "--reaction with nothing")
-        self.type_reaction("Zn + HNO3")
-        lines = self.read_answer(lambda lines: lines and lines[0] == NITRIC_ACID_REFUSED,
-                                 "zinc with nitric acid is refused")
+        self.window_opened("", "--reaction with nothing")
+        self.type_into_field("Zn + HNO3")
+        lines = self.read_shown(lambda lines: lines and lines[0] == NITRIC_ACID_REFUSED,
+                                "zinc with nitric acid is refused")
         self.check(lines[1].startswith("Kāpēc? Slāpekļskābe"), "and the reason read after it",
                    lines)
         self.check(not any("vienādojums" in line for line in lines),
@@ -181,27 +102,27 @@ class Answers(ReactionCase):
 
         names = NameChanges()
         self.addCleanup(names.close)
-        self.type_reaction("CuSO4 + Xy")
+        self.type_into_field("CuSO4 + Xy")
         self.check(wait_for(lambda: names.said(UNKNOWN_SYMBOL), 5),
                    "a screen reader is told the message as it comes up", names.heard)
         message = self.message_node(UNKNOWN_SYMBOL)
         self.check(message, f"a screen reader reads the message '{UNKNOWN_SYMBOL}'",
-                   sorted(i.name for i in self.helper_node().walk() if i.role == "label"))
-        self.read_answer([], "nothing is answered for what cannot be read")
+                   sorted(i.name for i in self.window_node().walk() if i.role == "label"))
+        self.read_shown([], "nothing is answered for what cannot be read")
         shot = self.screen_until("reaction-xy",
                                  lambda shot: MAROON in colours_in(shot, message.extents(), 2))
         self.check(MAROON in colours_in(shot, message.extents(), 2),
                    "the message stands on maroon")
         # Mended, the message goes and the answer comes.
-        self.type_reaction("CuSO4 + NaOH")
-        self.read_answer(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
-        self.check(wait_for(lambda: not self.in_helper(UNKNOWN_SYMBOL, "label"), 5),
+        self.type_into_field("CuSO4 + NaOH")
+        self.read_shown(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
+        self.check(wait_for(lambda: not self.in_window(UNKNOWN_SYMBOL, "label"), 5),
                    "the message is gone")
 
     def test_ctrl_c_puts_the_answer_on_the_clipboard(self):
         self.start("--reaction", "", first=HELPER)
-        self.type_reaction("CuSO4 + NaOH")
-        self.read_answer(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
+        self.type_into_field("CuSO4 + NaOH")
+        self.read_shown(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
         self.keys("ctrl+c")
         want = "\n".join(["CuSO₄ + NaOH", *COPPER_SULFATE_WITH_ALKALI]) + "\n"
         self.check(wait_for(lambda: self.clipboard() == want, 5),
@@ -218,12 +139,9 @@ class CommandLine(ReactionCase):
         for args in (("--reaction", "CuSO4 + NaOH"), ("--reaction=CuSO4 + NaOH",)):
             with self.subTest(args=args):
                 self.start(*args, first=HELPER)
-                self.helper_opened("CuSO4 + NaOH", " ".join(args))
-                self.check_states({HELPER: "shown", TABLE: "hidden"},
-                                  "the helper shown, the table window kept behind it")
-                self.read_answer(COPPER_SULFATE_WITH_ALKALI, "the reaction from the command line")
-                self.keys("Escape", opens=TABLE)
-                self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+                self.window_opened("CuSO4 + NaOH", " ".join(args), over=TABLE)
+                self.read_shown(COPPER_SULFATE_WITH_ALKALI, "the reaction from the command line")
+                self.back_to(TABLE, key="Escape")
 
 
 
@@ -232,22 +150,17 @@ class Zoomed(ReactionCase):
 
     def test_opened_at_200_percent(self):
         self.start("--zoom", "200", "--reaction", "Zn + CuSO4", first=HELPER)
-        self.helper_opened("Zn + CuSO4", "--zoom 200 --reaction")
-        window = self.handbook.window(HELPER)
-        width, height = layout.design_size("Form14")
-        want = (2 * width, 2 * height)
-        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
-                        5) or window.client_rect()
-        self.check(rect[2:] == want, f"the helper is {want[0]} × {want[1]} pixels", rect)
-        self.read_answer(ZINC_WITH_COPPER_SULFATE, "Zn + CuSO4 at 200 %")
+        self.window_opened("Zn + CuSO4", "--zoom 200 --reaction")
+        self.zoomed_to(200, "the helper at 200 %")
+        self.read_shown(ZINC_WITH_COPPER_SULFATE, "Zn + CuSO4 at 200 %")
         # Every line inside the list, one under another, none cut off.
-        node = self.answer_node()
+        node = self.lines_node()
         bx, by, bw, bh = node.extents()
         lines = [line.extents() for line in node.children()]
         self.check(all(bx <= x and x + w <= bx + bw and by <= y and y + h <= by + bh
                        for x, y, w, h in lines), "every line stands inside the list",
                    (node.extents(), lines))
-        self.answer_drawn("reaction-zoom-200")
+        self.shown_lines_drawn("reaction-zoom-200")
 
 
 class FromTables(ReactionCase):
@@ -266,10 +179,9 @@ class FromTables(ReactionCase):
         typed = wait_for(lambda: self.field_text() or None, 5)
         self.check(typed and "SO4" in typed and typed.startswith("Ba"),
                    "the field holds a barium salt with a sulfate", typed)
-        self.read_answer(lambda lines: lines and lines[0] ==
-                         "Reakcija notiek: veidojas BaSO₄ nogulsnes.", "BaSO4 precipitates")
-        self.keys("Escape", opens=SOLUBILITY)
-        self.check_states({SOLUBILITY: "shown"}, "Escape returns to the solubility table")
+        self.read_shown(lambda lines: lines and lines[0] ==
+                        "Reakcija notiek: veidojas BaSO₄ nogulsnes.", "BaSO4 precipitates")
+        self.back_to(SOLUBILITY, key="Escape")
         self.ready(SOLUBILITY, control=BARIUM_SULFATE_CELL)
 
     def test_a_metal_of_the_series_with_an_acid(self):
@@ -280,13 +192,11 @@ class FromTables(ReactionCase):
         self.desktop.click(*centre(zinc))
         self.desktop.park_pointer()
         self.keys("ctrl+r", into=METALS, opens=HELPER)
-        self.helper_opened("Zn + HCl", "Ctrl+R on zinc opens the helper")
-        self.read_answer(lambda lines: lines and lines[0].startswith("Reakcija notiek")
-                         and "Molekulārais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑" in lines,
-                         "zinc gives hydrogen with hydrochloric acid")
-        self.click_control(HELPER, layout.BACK)
-        self.opened(METALS, "the back button returns to the metal series")
-        self.check_states({METALS: "shown"}, "the helper gone")
+        self.window_opened("Zn + HCl", "Ctrl+R on zinc opens the helper")
+        self.read_shown(lambda lines: lines and lines[0].startswith("Reakcija notiek")
+                        and "Molekulārais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑" in lines,
+                        "zinc gives hydrogen with hydrochloric acid")
+        self.back_to(METALS)
 
 
 class FromCalculator(ReactionCase):
@@ -305,10 +215,10 @@ class FromCalculator(ReactionCase):
             return window.find(name=sent, role="label", showing=True)
         self.check(wait_for(said, 10), "the calculator sends the pupil to the helper, Ctrl+R")
         self.keys("ctrl+r", into=CALCULATOR, opens=HELPER)
-        self.helper_opened("CuSO4 + NaOH", "Ctrl+R in the calculator opens the helper")
+        self.window_opened("CuSO4 + NaOH", "Ctrl+R in the calculator opens the helper")
         self.check_states({HELPER: "shown", CALCULATOR: "hidden", TABLE: "hidden"},
                           "the helper in front, the calculator and the table window kept")
-        self.read_answer(COPPER_SULFATE_WITH_ALKALI, "the substances taken along")
+        self.read_shown(COPPER_SULFATE_WITH_ALKALI, "the substances taken along")
         self.keys("Escape", opens=CALCULATOR)
         self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
                           "Escape returns to the calculator")
