@@ -3,6 +3,8 @@
 // Small helpers shared by the benchmarks: repeat an action, report the median
 // and the spread in milliseconds.
 
+#include "load_average.h"
+
 #include "app/windows.h"
 #include "shell/handbook_window.h"
 #include "shell/window_set.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vielnis::bench {
@@ -68,13 +71,17 @@ inline void offscreenUnlessChosen() {
 }
 
 // The application and the handbook's window set, as a benchmark needs them:
-// offscreen unless a platform is chosen, ending observed instead of quitting.
+// offscreen unless a platform is chosen, ending observed instead of quitting;
+// the window given shown first, if any (the table window, which the
+// calculator and the reaction helper are opened from).
 class Handbook {
 public:
-    Handbook(int &argc, char **argv)
+    Handbook(int &argc, char **argv, std::optional<WindowId> first = std::nullopt)
         : m_platform((offscreenUnlessChosen(), true)), m_application(argc, argv), windows([] {}) {
         setUpApplication();
         registerWindows(windows);
+        if (first)
+            windows.show(*first);
     }
 
 private:
@@ -98,6 +105,24 @@ inline Figures openingTime(WindowSet &windows, WindowId id, int rounds) {
             windows.show(id);
             windows.window(id)->grab();
         });
+}
+
+// What a key press leaves for the event loop, done as the loop does it: the
+// repaint it asked for (what changed, painted in one pass and put on the
+// screen), then whatever else it left.
+inline void paintPending(QWidget *window) {
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+}
+
+// An action for measure(): a change made one way, then the other, in turn
+// (so that each round changes what the window shows), and painted as
+// paintPending() paints it.
+inline std::function<void()> alternately(QWidget *window, std::function<void(bool)> change) {
+    return [window, change = std::move(change), flip = false]() mutable {
+        change(flip = !flip);
+        paintPending(window);
+    };
 }
 
 // Sets the zoom and lets the window follow it; returns the zoom it took, as

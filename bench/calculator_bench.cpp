@@ -20,14 +20,13 @@
 using namespace vielnis;
 
 int main(int argc, char *argv[]) {
-    bench::Handbook handbook(argc, argv);
-    WindowSet &windows = handbook.windows;
-    windows.show(WindowId::Form2);
+    bench::Handbook handbook(argc, argv, WindowId::Form2);
+    bench::printLoadAverage("before");
 
     bench::report("calculator window opened (created, shown, painted)",
-                  bench::openingTime(windows, WindowId::Calculator, 30), 40);
+                  bench::openingTime(handbook.windows, WindowId::Calculator, 30), 40);
 
-    HandbookWindow *window = windows.window(WindowId::Calculator);
+    HandbookWindow *window = handbook.windows.window(WindowId::Calculator);
     auto *formula = window->findChild<QLineEdit *>(QStringLiteral("txtFormula"));
     auto *mass = window->findChild<QLineEdit *>(QStringLiteral("txtMass"));
     auto *working = window->findChild<LineView *>(QStringLiteral("working"));
@@ -84,5 +83,6 @@ int main(int argc, char *argv[]) {
         bench::report(("  the same in processor time, " + at).constData(),
                       {busy[busy.size() / 2], busy.front(), busy.back()}, 4.0);
     }
+    bench::printLoadAverage("after");
     return 0;
 }

@@ -16,15 +16,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <functional>
-
 using namespace vielnis;
 
 int main(int argc, char *argv[]) {
-    bench::Handbook handbook(argc, argv);
+    bench::Handbook handbook(argc, argv, WindowId::Form2);
     WindowSet &windows = handbook.windows;
-    windows.show(WindowId::Form2);
-    std::printf("load average before: %s\n", bench::loadAverage().c_str());
+    bench::printLoadAverage("before");
     openReactionHelper(windows, WindowId::Form2, QString(), FormulaStart::Typed);
     HandbookWindow *window = windows.window(WindowId::Reaction);
     auto *typed = window->findChild<QLineEdit *>(QStringLiteral("txtReaction"));
@@ -33,35 +30,32 @@ int main(int argc, char *argv[]) {
     auto *soughtQuantity = window->findChild<QComboBox *>(QStringLiteral("cboSoughtQuantity"));
     auto *exact = window->findChild<QCheckBox *>(QStringLiteral("chkExact"));
     auto *lines = window->findChild<LineView *>(QStringLiteral("lines"));
-    const auto painted = [&] {
-        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-        QCoreApplication::processEvents();
-    };
-    // Two of each in turn, so that each round changes every line.
-    const auto alternating = [&](const std::function<void(bool)> &change) {
-        return [&, change, flip = false]() mutable {
-            change(flip = !flip);
-            painted();
-        };
-    };
 
     // The longest findings: a redox equation atoms alone do not decide, and
-    // an unbalanced exchange with a wrong product.
+    // an unbalanced exchange with a wrong product; two of each change below
+    // in turn, so that each round changes every line.
     const QString redox = QStringLiteral("KMnO4 + H2O2 + H2SO4 = K2SO4 + MnSO4 + O2 + H2O");
     const QString exchange = QStringLiteral("Al2(SO4)3 + BaCl2 = AlCl3 + BaSO4↑ + H2O");
+    const auto equationTyped =
+        bench::alternately(window, [&](bool flip) { typed->setText(flip ? exchange : redox); });
     typed->setText(redox);
     std::printf("%s: %lld lines\n", qPrintable(redox),
                 static_cast<long long>(lines->lines().size()));
     for (int zoom : {100, 200}) {
         const QByteArray at = bench::zoomTo(*window, zoom);
         bench::report(("equation typed anew, checked, painted at " + at).constData(),
-                      bench::measure(300, {}, alternating([&](bool flip) {
-                                         typed->setText(flip ? exchange : redox);
-                                     })),
-                      4.0);
+                      bench::measure(300, {}, equationTyped), 4.0);
     }
 
     // A task under Al + HCl: the volume of hydrogen from a mass of aluminium.
+    const auto valueTyped = bench::alternately(window, [&](bool flip) {
+        value->setText(flip ? QStringLiteral("2,7") : QStringLiteral("5,4"));
+    });
+    const auto equationChanged = bench::alternately(window, [&](bool flip) {
+        typed->setText(flip ? QStringLiteral("Al + H2SO4") : QStringLiteral("Al + HCl"));
+    });
+    const auto exactSwitched =
+        bench::alternately(window, [&](bool flip) { exact->setChecked(flip); });
     Zoom::instance().setPercent(100);
     QCoreApplication::processEvents();
     typed->setText(QStringLiteral("Al + HCl"));
@@ -73,21 +67,12 @@ int main(int argc, char *argv[]) {
     for (int zoom : {100, 200}) {
         const QByteArray at = bench::zoomTo(*window, zoom);
         bench::report(("value typed anew, task worked, painted at " + at).constData(),
-                      bench::measure(300, {}, alternating([&](bool flip) {
-                                         value->setText(flip ? QStringLiteral("2,7")
-                                                             : QStringLiteral("5,4"));
-                                     })),
-                      4.0);
+                      bench::measure(300, {}, valueTyped), 4.0);
         bench::report(("  equation changed under the task, painted at " + at).constData(),
-                      bench::measure(300, {}, alternating([&](bool flip) {
-                                         typed->setText(flip ? QStringLiteral("Al + H2SO4")
-                                                             : QStringLiteral("Al + HCl"));
-                                     })),
-                      4.0);
-        bench::report(
-            ("  exact masses switched, painted at " + at).constData(),
-            bench::measure(300, {}, alternating([&](bool flip) { exact->setChecked(flip); })), 4.0);
+                      bench::measure(300, {}, equationChanged), 4.0);
+        bench::report(("  exact masses switched, painted at " + at).constData(),
+                      bench::measure(300, {}, exactSwitched), 4.0);
     }
-    std::printf("load average after: %s\n", bench::loadAverage().c_str());
+    bench::printLoadAverage("after");
     return 0;
 }

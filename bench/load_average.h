@@ -4,6 +4,7 @@
 // benchmarks print it before and after their figures ("0.52 0.61 0.70"):
 // plain C++, for the library's benchmarks without Qt too.
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -14,6 +15,11 @@ inline std::string loadAverage() {
     std::string one, five, fifteen;
     file >> one >> five >> fifteen;
     return one + " " + five + " " + fifteen;
+}
+
+// Prints the load average with when it was read: "before" or "after".
+inline void printLoadAverage(const char *when) {
+    std::printf("load average %s: %s\n", when, loadAverage().c_str());
 }
 
 } // namespace vielnis::bench

@@ -53,7 +53,7 @@ double processorMs() {
 
 int main() {
     const std::vector<std::string> all = substances();
-    std::printf("load average before: %s\n", bench::loadAverage().c_str());
+    bench::printLoadAverage("before");
     chemistry::decideReaction("CuSO4 + NaOH"); // the substances' index is built once
     constexpr int kRuns = 5;
     std::vector<double> times, cpuTimes;

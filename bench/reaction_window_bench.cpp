@@ -16,10 +16,9 @@
 using namespace vielnis;
 
 int main(int argc, char *argv[]) {
-    bench::Handbook handbook(argc, argv);
+    bench::Handbook handbook(argc, argv, WindowId::Form2);
     WindowSet &windows = handbook.windows;
-    windows.show(WindowId::Form2);
-    std::printf("load average before: %s\n", bench::loadAverage().c_str());
+    bench::printLoadAverage("before");
 
     bench::report("reaction helper opened (created, shown, painted)",
                   bench::openingTime(windows, WindowId::Reaction, 30), 40);
@@ -50,12 +49,8 @@ int main(int argc, char *argv[]) {
     auto *lines = window->findChild<LineView *>(QStringLiteral("lines"));
     // Two answers of many lines in turn, so each round changes every line.
     const QString one = QStringLiteral("Na + CuSO4"), other = QStringLiteral("Al2(SO4)3 + BaCl2");
-    bool flip = false;
-    const auto decideAndPaint = [&] {
-        typed->setText((flip = !flip) ? other : one);
-        QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-        QCoreApplication::processEvents();
-    };
+    const auto decideAndPaint =
+        bench::alternately(window, [&](bool flip) { typed->setText(flip ? other : one); });
     typed->setText(one);
     std::printf("%s: %lld lines\n", qPrintable(one), static_cast<long long>(lines->lines().size()));
     for (int zoom : {100, 200}) {
@@ -63,6 +58,6 @@ int main(int argc, char *argv[]) {
         bench::report(("reaction typed anew, decided, painted at " + at).constData(),
                       bench::measure(300, {}, decideAndPaint), 4.0);
     }
-    std::printf("load average after: %s\n", bench::loadAverage().c_str());
+    bench::printLoadAverage("after");
     return 0;
 }

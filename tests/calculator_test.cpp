@@ -84,28 +84,17 @@ private slots:
     void init() { freshHandbook(); }
     void cleanup() { closeHandbook(); }
 
-    void openedFromTheTable_data() {
-        QTest::addColumn<bool>("byMenu");
-        QTest::newRow("menu clicked") << true;
-        QTest::newRow("Ctrl+M") << false;
-    }
+    void openedFromTheTable_data() { menuOrKeyRows("Ctrl+M"); }
     void openedFromTheTable() {
-        QFETCH(bool, byMenu);
         HandbookWindow *table = book->open(WindowId::Form2);
         QVERIFY(QTest::qWaitForWindowActive(table));
         selectElement("S");
         const QString sulfur = book->find<QLineEdit>(WindowId::Form2, "Text1")->text();
         QVERIFY(!sulfur.isEmpty());
-        if (byMenu) {
-            auto *item = table->findChild<QAction *>("cmdAprekini");
-            QCOMPARE(item->text(), QStringLiteral("Aprēķini pēc &formulas"));
-            clickMenuItem(table, "mnuAprekini", item);
-        } else {
-            QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
-        }
-        Handbook::settle();
-        QVERIFY(calculator() && calculator()->isVisible());
-        QVERIFY(!table->isVisible());
+        auto *item = table->findChild<QAction *>("cmdAprekini");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Aprēķini pēc &formulas"));
+        openAsTheRowAsks(table, item, Qt::Key_M);
         QCOMPARE(calculator()->windowTitle(), QStringLiteral("Aprēķini pēc formulas"));
         // Sulfur's simple substance is offered, selected: typing replaces it.
         QLineEdit *formula = field("txtFormula");
@@ -118,18 +107,13 @@ private slots:
         QCOMPARE(formula->text(), QStringLiteral("NaCl"));
 
         // Escape goes back to the table, its element as it was.
-        QTest::keyClick(formula, Qt::Key_Escape);
-        Handbook::settle();
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kCalculator));
+        escapeBackTo(formula, WindowId::Form2);
         QCOMPARE(book->find<QLineEdit>(WindowId::Form2, "Text1")->text(), sulfur);
 
         // And the back button does the same.
         QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
         Handbook::settle();
-        click(calculator()->backButton());
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kCalculator));
+        backToTheTable();
         QCOMPARE(book->find<QLineEdit>(WindowId::Form2, "Text1")->text(), sulfur);
     }
 

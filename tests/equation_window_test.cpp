@@ -43,6 +43,24 @@ namespace {
 
 constexpr WindowId kHelper = WindowId::Reaction;
 
+// The page address asking what the command line's options ask (given as
+// "--name value" or "--name=value"): each name with its value, every value
+// encoded.
+QString pageQueryOf(const QStringList &arguments) {
+    QStringList parts;
+    for (qsizetype n = 0; n < arguments.size(); ++n) {
+        QString name = arguments.at(n).mid(2), text;
+        if (name.contains('=')) {
+            text = name.section('=', 1);
+            name = name.section('=', 0, 0);
+        } else {
+            text = arguments.value(++n);
+        }
+        parts << name + '=' + QString::fromLatin1(QUrl::toPercentEncoding(text));
+    }
+    return '?' + parts.join('&');
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(vielnis::CommandLineErrorKind)
@@ -743,19 +761,7 @@ private slots:
             QCOMPARE(task, QStringList());
         }
         // The same from the page address, every part of it encoded.
-        QString query;
-        for (qsizetype n = 0; n < arguments.size(); ++n) {
-            QString name = arguments.at(n).mid(2), text;
-            if (name.contains('=')) {
-                text = name.section('=', 1);
-                name = name.section('=', 0, 0);
-            } else {
-                text = arguments.at(++n);
-            }
-            query += (query.isEmpty() ? "?" : "&") + name + '=' +
-                     QString::fromLatin1(QUrl::toPercentEncoding(text));
-        }
-        const PageRequest page = readPageAddress(query);
+        const PageRequest page = readPageAddress(pageQueryOf(arguments));
         QCOMPARE(page.problem, QString());
         QCOMPARE(page.start.reaction, request.reaction);
         QCOMPARE(page.start.given, request.given);
@@ -796,11 +802,7 @@ private slots:
         QCOMPARE(line.error.kind, kind);
         QCOMPARE(line.error.message, said);
         // The page address says it and opens at the start.
-        QStringList encoded;
-        for (qsizetype n = 0; n + 1 < arguments.size(); n += 2)
-            encoded << arguments.at(n).mid(2) + '=' +
-                           QString::fromLatin1(QUrl::toPercentEncoding(arguments.at(n + 1)));
-        const PageRequest page = readPageAddress('?' + encoded.join('&'));
+        const PageRequest page = readPageAddress(pageQueryOf(arguments));
         QCOMPARE(page.problem,
                  QStringLiteral("Lapas adresē: %1. Rokasgrāmata atvērta no sākuma.").arg(said));
         QCOMPARE(page.error.kind, kind);

@@ -76,31 +76,19 @@ private slots:
     void init() { freshHandbook(); }
     void cleanup() { closeHandbook(); }
 
-    void openedFromTheTable_data() {
-        QTest::addColumn<bool>("byMenu");
-        QTest::newRow("menu clicked") << true;
-        QTest::newRow("Ctrl+R") << false;
-    }
+    void openedFromTheTable_data() { menuOrKeyRows("Ctrl+R"); }
     void openedFromTheTable() {
-        QFETCH(bool, byMenu);
         HandbookWindow *table = book->open(WindowId::Form2);
         QVERIFY(QTest::qWaitForWindowActive(table));
-        if (byMenu) {
-            // The second item, after the calculator's.
-            auto *menu = table->findChild<QMenu *>("mnuAprekini");
-            QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 2);
-            QAction *item = menu->actions().at(1);
-            QCOMPARE(item->objectName(), QStringLiteral("cmdReakcija"));
-            QCOMPARE(item->text(), QStringLiteral("Vai &reakcija notiek?"));
-            QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-            clickMenuItem(table, "mnuAprekini", item);
-        } else {
-            QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
-        }
-        Handbook::settle();
-        QVERIFY(helper() && helper()->isVisible());
-        QVERIFY(!table->isVisible());
+        // The menu's second item, after the calculator's.
+        auto *menu = table->findChild<QMenu *>("mnuAprekini");
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QAction *item = menu->actions().at(1);
+        QCOMPARE(item->objectName(), QStringLiteral("cmdReakcija"));
+        QCOMPARE(item->text(), QStringLiteral("Vai &reakcija notiek?"));
+        QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        openAsTheRowAsks(table, item, Qt::Key_R);
         QCOMPARE(helper()->windowTitle(), QStringLiteral("Vai reakcija notiek?"));
         QCOMPARE(label("lblTitle"), QStringLiteral("VAI REAKCIJA NOTIEK?"));
         QCOMPARE(field()->text(), QString());
@@ -113,18 +101,13 @@ private slots:
         QCOMPARE(linesRead().value(0), QStringLiteral("Reakcija notiek: rodas ūdens."));
 
         // Escape goes back to the table.
-        QTest::keyClick(field(), Qt::Key_Escape);
-        Handbook::settle();
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kHelper));
+        escapeBackTo(field(), WindowId::Form2);
 
         // And the back button does the same; the helper starts afresh.
         QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
         Handbook::settle();
         QCOMPARE(field()->text(), QString());
-        click(helper()->backButton());
-        QVERIFY(table->isVisible());
-        QVERIFY(!book->windows.exists(kHelper));
+        backToTheTable();
     }
 
     // The example a teacher would start from, every line as the exercise

@@ -71,6 +71,28 @@ protected:
         QVERIFY(!table->isVisible());
     }
 
+    // The rows of a test of opening the window from the table window: by a
+    // click on its item of the menu, and by its key (named as "Ctrl+M").
+    static void menuOrKeyRows(const char *key) {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("menu clicked") << true;
+        QTest::newRow(key) << false;
+    }
+
+    // The window opened from the table window as the row of menuOrKeyRows
+    // asks: its item of the menu clicked, or its Ctrl key pressed; the table
+    // window hidden behind it.
+    void openAsTheRowAsks(HandbookWindow *table, QAction *item, Qt::Key key) {
+        QFETCH(bool, byMenu);
+        if (byMenu)
+            clickMenuItem(table, "mnuAprekini", item);
+        else
+            QTest::keyClick(table, key, Qt::ControlModifier);
+        Handbook::settle();
+        QVERIFY(window() && window()->isVisible());
+        QVERIFY(!table->isVisible());
+    }
+
     // The window opened by its Ctrl key from the solubility table, with the
     // focus on the cell, or on KCl with the pointer over the cell; `focused`
     // is where the focus was.
@@ -92,14 +114,15 @@ protected:
     }
 
     // Escape from the control goes back to the window the pupil came from,
-    // its focus where it was.
-    void escapeBackTo(QWidget *from, WindowId came, QWidget *focused) {
+    // its focus where it was (if given).
+    void escapeBackTo(QWidget *from, WindowId came, QWidget *focused = nullptr) {
         QTest::keyClick(from, Qt::Key_Escape);
         Handbook::settle();
         HandbookWindow *back = book->windows.window(came);
         QVERIFY(back && back->isVisible());
         QVERIFY(!book->windows.exists(Id));
-        QCOMPARE(back->focusWidget(), focused);
+        if (focused)
+            QCOMPARE(back->focusWidget(), focused);
     }
 
     // The handbook started as the command line asks (after the program's

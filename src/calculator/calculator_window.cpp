@@ -169,11 +169,8 @@ void CalculatorWindow::buildControls() {
     m_message = new MessageBand(client(), {"lblMessage", "", kMessagePlace, kCaptionFont, kYellow,
                                            Qt::AlignLeft | Qt::AlignVCenter, true});
 
-    m_working = new LineView(client());
-    m_working->setObjectName(QStringLiteral("working"));
-    m_working->setGeometry(kWorkingPlace.toPixels());
-    m_working->setFont(designFont(kWorkingFont));
-    m_working->setAccessibleName(QStringLiteral("Aprēķins"));
+    m_working =
+        makeLineView(client(), "working", kWorkingPlace, kWorkingFont, QStringLiteral("Aprēķins"));
 }
 
 void CalculatorWindow::setTabOrderOfControls() {
@@ -181,8 +178,7 @@ void CalculatorWindow::setTabOrderOfControls() {
     for (QLineEdit *field : m_amounts)
         order << field;
     order << m_working << backButton() << minimiseButton() << exitButton();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderOf(order);
     m_formula->setFocus();
 }
 

@@ -172,19 +172,14 @@ void ReactionWindow::buildControls() {
     m_amounts = new AmountsPanel(client());
     connect(m_amounts, &AmountsPanel::taskChanged, this, &ReactionWindow::showAnswer);
 
-    m_lines = new LineView(client());
-    m_lines->setObjectName(QStringLiteral("lines"));
-    m_lines->setGeometry(kLinesPlace.toPixels());
-    m_lines->setFont(designFont(kLinesFont));
-    m_lines->setAccessibleName(QStringLiteral("Atbilde"));
+    m_lines = makeLineView(client(), "lines", kLinesPlace, kLinesFont, QStringLiteral("Atbilde"));
 }
 
 void ReactionWindow::setTabOrderOfControls() {
     QList<QWidget *> order{m_typed};
     order << m_amounts->tabOrder();
     order << m_lines << backButton() << minimiseButton() << exitButton();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderOf(order);
     m_typed->setFocus();
 }
 

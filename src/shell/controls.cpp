@@ -1,6 +1,7 @@
 #include "shell/controls.h"
 
 #include "shell/design_palette.h"
+#include "shell/line_view.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -16,6 +17,21 @@ bool fits(const QFont &font, const QString &text, qreal room) {
     return qMax(metrics.horizontalAdvance(text), metrics.tightBoundingRect(text).right()) <= room;
 }
 } // namespace
+
+LineView *makeLineView(QWidget *parent, const char *name, const Twips &place, const FontSpec &font,
+                       const QString &accessibleName) {
+    auto *view = new LineView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setGeometry(place.toPixels());
+    view->setFont(designFont(font));
+    view->setAccessibleName(accessibleName);
+    return view;
+}
+
+void setTabOrderOf(const QList<QWidget *> &order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 QLabel *makeLabel(QWidget *parent, const LabelSpec &look) {
     auto *label = new QLabel(QString::fromUtf8(look.text), parent);

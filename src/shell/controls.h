@@ -5,11 +5,14 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QList>
 
 class QCheckBox;
 class QLineEdit;
 
 namespace vielnis {
+
+class LineView;
 
 // A static text of a window: transparent, in its own colour and font.
 struct LabelSpec {
@@ -35,6 +38,15 @@ QLineEdit *makeField(QWidget *parent, const char *name, const Twips &place, cons
 // its tick black on the box's white face, as on every classic check box.
 QCheckBox *makeCheckBox(QWidget *parent, const char *name, const char *text, const Twips &place,
                         const FontSpec &font);
+
+// Lines of worked text (a LineView) in their place and design font, read by
+// a screen reader under the name given.
+LineView *makeLineView(QWidget *parent, const char *name, const Twips &place, const FontSpec &font,
+                       const QString &accessibleName);
+
+// The Tab key goes through the controls one after the other in the order
+// given (Shift+Tab back).
+void setTabOrderOf(const QList<QWidget *> &order);
 
 // A caption whose control is off turns grey like the field's text, without
 // the classic style's white etching, which blurs it on the photograph.

@@ -148,10 +148,8 @@ StartWindow::StartWindow(WindowSet &windows) : HandbookWindow(WindowId::Form1, w
 
     // The keyboard order: the five sections, the exit and minimise buttons,
     // then the page about the program.
-    QWidget *const order[] = {m_buttons[0], m_buttons[1], m_buttons[2],     m_buttons[3],
-                              m_buttons[4], exitButton(), minimiseButton(), m_buttons[5]};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderOf({m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4],
+                   exitButton(), minimiseButton(), m_buttons[5]});
     m_buttons[0]->setFocus();
     // Opened anew on the way back from a section, which is still shown
     // until this window is: the focus on that section's entry, where the

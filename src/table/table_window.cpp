@@ -1,6 +1,7 @@
 #include "table/table_window.h"
 
 #include "catalogue/simple_substances.h"
+#include "shell/controls.h"
 #include "shell/design_button.h"
 #include "shell/formula_opening.h"
 #include "shell/menu_alt_key.h"
@@ -157,8 +158,7 @@ void TableWindow::setTabOrderOfControls() {
     for (QWidget *button : buttons)
         if (button)
             order << button;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setTabOrderOf(order);
 }
 
 // ---- Keys beyond the menus: finding an element by typing, copy, print -----

@@ -168,16 +168,16 @@ def registry_process(timeout_ms=1000):
         return 0
 
 
-class SlowRegistry:
-    """While in this block, the accessibility registry answers nothing (its
-    process stopped), as a busy or cold one answers late: the program's
-    accessibility bridge then holds each key back until its wait for the
-    registry runs out, and hands it on after that."""
+class StoppedProcess:
+    """While in this block, a process answers nothing: stopped as the block
+    starts, going on again as it ends. A subclass says which process
+    (stopped_pid)."""
+
+    def stopped_pid(self):
+        raise NotImplementedError
 
     def __enter__(self):
-        self.pid = registry_process()
-        if not self.pid:
-            raise RuntimeError("no accessibility registry to slow down")
+        self.pid = self.stopped_pid()
         os.kill(self.pid, signal.SIGSTOP)
         return self
 
@@ -186,7 +186,20 @@ class SlowRegistry:
         return False
 
 
-class LateAccessibilityBus:
+class SlowRegistry(StoppedProcess):
+    """While in this block, the accessibility registry answers nothing (its
+    process stopped), as a busy or cold one answers late: the program's
+    accessibility bridge then holds each key back until its wait for the
+    registry runs out, and hands it on after that."""
+
+    def stopped_pid(self):
+        pid = registry_process()
+        if not pid:
+            raise RuntimeError("no accessibility registry to slow down")
+        return pid
+
+
+class LateAccessibilityBus(StoppedProcess):
     """While in this block, the accessibility bus's launcher answers nothing
     (its process stopped), as on a busy machine at start-up: a program
     started now asks it where the accessibility bus is and, until the block
@@ -194,15 +207,10 @@ class LateAccessibilityBus:
     after its first window has taken the focus. The bus itself, the
     registry and the listeners already on it go on working."""
 
-    def __enter__(self):
+    def stopped_pid(self):
         if not _bus_launcher or _bus_launcher.poll() is not None:
             raise RuntimeError("no accessibility bus launcher of this run to hold up")
-        os.kill(_bus_launcher.pid, signal.SIGSTOP)
-        return self
-
-    def __exit__(self, *exc):
-        os.kill(_bus_launcher.pid, signal.SIGCONT)
-        return False
+        return _bus_launcher.pid
 
 
 # ---- The desktop -------------------------------------------------------------
@@ -1068,6 +1076,24 @@ class HandbookCase(SeenChecks, unittest.TestCase):
         self.check(self.handbook.window(title, timeout=10), what, self.handbook.window_states())
         return self.ready(title)
 
+    def menu_title(self, menu):
+        """The menu's title on a menu bar, as a screen reader reads it, once
+        there (or None)."""
+        app = self.handbook.accessible()
+        return wait_for(lambda: app.find(name=menu, role="menu item", showing=True)
+                        or app.find(name=menu, role="menu", showing=True), 5)
+
+    def click_menu(self, window, title, menu, item):
+        """Clicks the menu's title on the window's menu bar; returns the item
+        of the menu that opens, as a screen reader reads it."""
+        self.ready(window)
+        self.desktop.click(*title.centre())
+        self.check(wait_for(self.desktop.popups, 5), f"a click on '{menu}' opens its menu")
+        node = wait_for(lambda: self.handbook.accessible().find(name=item, role="menu item",
+                                                                 showing=True), 5)
+        self.check(node, f"the menu offers '{item}'")
+        return node
+
     def close_popups(self):
         """Closes a menu or list a failed step left open (Escape closes a
         popup only, when one is open), so that the next step starts from the
@@ -1225,11 +1251,12 @@ def carried_on_joined(lines):
 class TypedWindowCase(HandbookCase):
     """A case of a window a pupil types into and reads worked lines from (the
     calculator, the reaction helper), as a screen reader reads it: WINDOW its
-    caption, FIELD what a screen reader reads on its field, LINES on its list
+    caption, FORM its design's name, FIELD what a screen reader reads on its
+    field, LINES on its list
     of lines; JOINED, if set, rewrites the lines read (a carried-on line
     joined to the one above); TYPED_OVER, whether typing replaces what the
     field holds."""
-    WINDOW = FIELD = LINES = None
+    WINDOW = FORM = FIELD = LINES = None
     JOINED = None
     TYPED_OVER = False
 
@@ -1267,13 +1294,39 @@ class TypedWindowCase(HandbookCase):
         """The label a screen reader reads the message text on, once there."""
         return self.label_node(self.WINDOW, text, timeout)
 
-    def window_opened(self, typed, what):
+    def window_opened(self, typed, what, over=None):
         """After what opened the window: it is shown and has the keyboard,
-        and its field holds typed and the focus."""
+        and its field holds typed and the focus; in place of the window
+        over, if given, which is kept hidden behind it."""
         self.opened(self.WINDOW, what)
         self.ready(self.WINDOW, control=self.FIELD)
         seen = wait_for(lambda: self.field_text() == typed, 5)
         self.check(seen, f"{what}: the field holds '{typed}'", self.field_text())
+        if over:
+            self.check_states({self.WINDOW: "shown", over: "hidden"},
+                              f"{what}: '{self.WINDOW}' in place of '{over}', kept behind it")
+
+    def back_to(self, window, key=None):
+        """Leaves the window for the one it was opened from, by the back
+        button or by the key given (Escape): that one shown alone again."""
+        if key:
+            self.keys(key, opens=window)
+        else:
+            self.click_control(self.WINDOW, layout.BACK)
+            self.opened(window, f"the back button returns to '{window}'")
+        self.check_states({window: "shown"},
+                          f"{key or 'the back button'} leaves '{self.WINDOW}' for '{window}'")
+
+    def zoomed_to(self, percent, what):
+        """Waits until the window's client area is the design's at the zoom
+        (in per cent), and returns the window."""
+        window = self.handbook.window(self.WINDOW)
+        width, height = layout.design_size(self.FORM)
+        want = (width * percent // 100, height * percent // 100)
+        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
+                        5) or window.client_rect()
+        self.check(rect[2:] == want, f"{what}: {want[0]} × {want[1]} pixels", rect)
+        return window
 
     def type_into_field(self, typed):
         """Types into the field with real keys; checks that it holds what

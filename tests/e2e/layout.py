@@ -41,6 +41,14 @@ def caption(form):
     return WINDOWS[form][0]
 
 
+# The captions of the windows the cases name (the start window's, the
+# program's name and version, is the program's own: harness.caption).
+TABLE, METALS, NONMETALS = caption("Form2"), caption("Form3"), caption("Form5")
+ACIDS, SOLUBILITY = caption("Form8"), caption("Form9")
+HELP, ABOUT = caption("Form11"), caption("Form12")
+CALCULATOR, HELPER = caption("Form13"), caption("Form14")  # the reaction helper
+
+
 def design_size(form):
     """The client area below any menu bar at 100 %, in pixels."""
     width, height = START_WINDOW_SIZE if form == "Form1" else WINDOWS[form][1:]

@@ -14,12 +14,10 @@ import tempfile
 
 import harness
 import layout
+from layout import CALCULATOR, SOLUBILITY, TABLE
 from harness import NameChanges, TypedWindowCase, centre, colours_in, contrast, near, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-SOLUBILITY = layout.caption("Form9")
-CALCULATOR = layout.caption("Form13")
 MENU, ITEM = "Aprēķini", "Aprēķini pēc formulas"  # the table window's third menu
 FORMULA = "Formula"  # what a screen reader reads on the formula field
 WORKING = "Aprēķins"  # the working: a list, one item per line
@@ -63,7 +61,7 @@ FE3_SO4 = "Fe 3+ un SO4 2-:"  # the start of the cell's name
 
 
 class CalculatorCase(TypedWindowCase):
-    WINDOW, FIELD, LINES = CALCULATOR, FORMULA, WORKING
+    WINDOW, FORM, FIELD, LINES = CALCULATOR, "Form13", FORMULA, WORKING
 
     def shown_element(self):
         return self.handbook.details_fields().get(layout.NAME_FIELD)
@@ -77,44 +75,32 @@ class Opening(CalculatorCase):
     def test_the_menu_by_clicks_and_back_by_the_button(self):
         self.open_table_at_iron()
         app = self.handbook.accessible()
-        title = wait_for(lambda: app.find(name=MENU, role="menu item", showing=True)
-                         or app.find(name=MENU, role="menu", showing=True), 5)
+        title = self.menu_title(MENU)
         self.check(title, f"the menu bar offers '{MENU}' to a screen reader, after 'Ziņas'",
                    sorted({i.name for i in app.walk() if i.role in ("menu", "menu item")}))
         bar = [i.name for i in app.walk() if i.role in ("menu", "menu item")
                and i.name in ("Komanda", "Ziņas", MENU) and i.showing()]
         self.check(bar[:3] == ["Komanda", "Ziņas", MENU],
                    "the third menu after the design's two", bar)
-        self.ready(TABLE)
-        self.desktop.click(*title.centre())
-        self.check(wait_for(self.desktop.popups, 5), f"a click on '{MENU}' opens its menu")
-        item = wait_for(lambda: self.handbook.accessible().find(name=ITEM, role="menu item",
-                                                                 showing=True), 5)
-        self.check(item, f"the menu offers '{ITEM}'")
+        item = self.click_menu(TABLE, title, MENU, ITEM)
         x, y, w, h = item.extents()
         self.check(any(px <= x + w // 2 < px + pw and py <= y + h // 2 < py + ph
                        for px, py, pw, ph in self.desktop.popups()),
                    "the item stands on the open menu", (item.extents(), self.desktop.popups()))
         self.desktop.click(x + w // 2, y + h // 2)
         # Iron's simple substance is offered.
-        self.window_opened("Fe", "a click on the item opens the calculator")
-        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
-                          "the calculator in place of the table window")
+        self.window_opened("Fe", "a click on the item opens the calculator", over=TABLE)
         self.read_shown(lambda lines: "M(Fe) = 56 g/mol" in lines,
                         "iron's simple substance is worked out")
 
-        self.click_control(CALCULATOR, layout.BACK)
-        self.opened(TABLE, "the back button returns to the table window")
-        self.check_states({TABLE: "shown"}, "the calculator gone, the table window shown")
+        self.back_to(TABLE)
         self.check(self.shows_element(IRON), "the table window still shows iron",
                    self.shown_element())
 
     def test_ctrl_m_typing_and_escape(self):
         self.open_table_at_iron()
         self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
-        self.window_opened("Fe", "Ctrl+M opens the calculator")
-        self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
-                          "the calculator in place of the table window")
+        self.window_opened("Fe", "Ctrl+M opens the calculator", over=TABLE)
         # The offered formula is selected: what is typed replaces it.
         self.type_into_field("H2SO4")
         self.read_shown(SULFURIC_ACID, "H2SO4 typed")
@@ -122,8 +108,7 @@ class Opening(CalculatorCase):
                    "the formula is shown back with real subscripts")
         self.shown_lines_drawn("calculator-h2so4")
 
-        self.keys("Escape", opens=TABLE)
-        self.check_states({TABLE: "shown"}, "Escape leaves the calculator for the table window")
+        self.back_to(TABLE, key="Escape")
         self.check(self.shows_element(IRON), "the table window still shows iron",
                    self.shown_element())
         # Opened again, it starts afresh with iron's formula offered.
@@ -190,12 +175,9 @@ class Working(CalculatorCase):
             with self.subTest(args=args):
                 self.start(*args, first=CALCULATOR)
                 typed = args[-1].split("=", 1)[-1]
-                self.window_opened(typed, " ".join(args))
-                self.check_states({CALCULATOR: "shown", TABLE: "hidden"},
-                                  "the calculator shown, the table window kept behind it")
+                self.window_opened(typed, " ".join(args), over=TABLE)
                 self.read_shown(BLUE_VITRIOL, f"{typed} from the command line")
-                self.keys("Escape", opens=TABLE)
-                self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+                self.back_to(TABLE, key="Escape")
 
 
 class Amounts(CalculatorCase):
@@ -384,32 +366,27 @@ class ExactMasses(CalculatorCase):
         self.desktop.click(*point)
         self.read_shown(lambda lines: "M(H₂SO₄) = 98,08 g/mol" in lines, what)
 
-    def zoom_to(self, window, percent, keys):
+    def zoom_to(self, percent, keys):
         self.keys(*keys, into=CALCULATOR)
-        width, height = layout.design_size("Form13")
-        want = (width * percent // 100, height * percent // 100)
-        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
-                        5) or window.client_rect()
-        self.check(rect[2:] == want, f"{' '.join(keys)} make the calculator {percent} %", rect)
+        self.zoomed_to(percent, f"{' '.join(keys)} make the calculator {percent} %")
 
     def open_on_sulfuric_acid(self):
         self.start("--formula", "H2SO4", first=CALCULATOR)
         self.read_shown(SULFURIC_ACID, "H2SO4 from the command line, school masses")
-        return self.handbook.window(CALCULATOR)
 
     def test_exact_masses_by_a_click_and_alt_p_at_100_and_200_percent(self):
-        window = self.open_on_sulfuric_acid()
+        self.open_on_sulfuric_acid()
         design = self.face("exact-box-100")
         self.exact_by_click(centre(design), "a click on the box gives the exact masses")
         self.keys("alt+p")
         self.read_shown(SULFURIC_ACID, "Alt+P gives the school masses again")
-        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        self.zoom_to(200, ["ctrl+plus"] * 4)
         self.read_shown(SULFURIC_ACID, "the working kept at 200 %")
         box = self.aim(CALCULATOR, self.BOX, role="check box")
         # The box at the left of its caption, halfway down.
         self.exact_by_click((box[0] + box[3] // 2, box[1] + box[3] // 2),
                             "a click on the zoomed box gives the exact masses")
-        self.zoom_to(window, 100, ["ctrl+0"])
+        self.zoom_to(100, ["ctrl+0"])
         self.keys("alt+p")
         self.read_shown(SULFURIC_ACID, "Alt+P at 100 % gives the school masses again")
 
@@ -429,11 +406,11 @@ class ExactMasses(CalculatorCase):
 
     def test_the_box_grows_with_the_zoom(self):
         """At 200 % the box is twice its size at 100 %, as every other control."""
-        window = self.open_on_sulfuric_acid()
+        self.open_on_sulfuric_acid()
         # Measured while the formula field holds the focus: the focus ring
         # of the box would cover part of its face.
         design = self.face("exact-box-100")
-        self.zoom_to(window, 200, ["ctrl+plus"] * 4)
+        self.zoom_to(200, ["ctrl+plus"] * 4)
         zoomed = self.face("exact-box-200")
         self.check(all(2 * a - 1 <= b <= 2 * a + 1 for a, b in zip(design[2:], zoomed[2:])),
                    f"at 200 % the box's white face is twice its {design[2]} × {design[3]} "
@@ -453,12 +430,10 @@ class FromSolubility(CalculatorCase):
                   into=SOLUBILITY)
         self.ready(SOLUBILITY, control=AG_BR)
         self.keys("ctrl+m", opens=CALCULATOR)
-        self.window_opened("AgBr", "Ctrl+M on the AgBr cell opens the calculator")
-        self.check_states({CALCULATOR: "shown", SOLUBILITY: "hidden"},
-                          "the calculator in place of the solubility table")
+        self.window_opened("AgBr", "Ctrl+M on the AgBr cell opens the calculator",
+                           over=SOLUBILITY)
         self.read_shown(lambda lines: lines[:2] == SILVER_BROMIDE, "AgBr worked out")
-        self.keys("Escape", opens=SOLUBILITY)
-        self.check_states({SOLUBILITY: "shown"}, "Escape returns to the solubility table")
+        self.back_to(SOLUBILITY, key="Escape")
         self.ready(SOLUBILITY, control=AG_BR)
 
     def test_a_pointed_cell_and_back_by_the_button(self):
@@ -472,9 +447,7 @@ class FromSolubility(CalculatorCase):
                         and lines[0].endswith(" = 400")
                         and lines[1] == "M(Fe₂(SO₄)₃) = 400 g/mol",
                         "Fe₂(SO₄)₃ worked out")
-        self.click_control(CALCULATOR, layout.BACK)
-        self.opened(SOLUBILITY, "the back button returns to the solubility table")
-        self.check_states({SOLUBILITY: "shown"}, "the calculator gone")
+        self.back_to(SOLUBILITY)
 
 
 class Zoomed(CalculatorCase):
@@ -484,12 +457,7 @@ class Zoomed(CalculatorCase):
         self.start("--zoom", "200", "Fe", first=TABLE)
         self.keys("ctrl+m", into=TABLE, opens=CALCULATOR)
         self.window_opened("Fe", "Ctrl+M opens the calculator at 200 %")
-        window = self.handbook.window(CALCULATOR)
-        width, height = layout.design_size("Form13")
-        want = (2 * width, 2 * height)
-        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
-                        5) or window.client_rect()
-        self.check(rect[2:] == want, f"the calculator is {want[0]} × {want[1]} pixels", rect)
+        window = self.zoomed_to(200, "the calculator at 200 %")
         frame = window.frame_rect()
         self.check(frame[0] >= 0 and frame[1] >= 0 and frame[0] + frame[2] <= self.screen[0]
                    and frame[1] + frame[3] <= self.screen[1], "and whole on the screen", frame)

@@ -5,48 +5,31 @@ clipboard; a task with a given mass, the sought substance chosen by a key
 and its quantity from the list by the mouse, the task and its answer line
 read the same way, an impossible value's message heard, Ctrl+C."""
 
+import json
+from pathlib import Path
+
 import harness
-import layout
+from layout import HELPER
 from harness import wait_for
 from harness import colours_in, near
 from test_reaction import MAROON, ReactionCase
 
-HELPER = layout.caption("Form14")
 BLUE, YELLOW = (0, 0, 255), (255, 255, 0)  # the list's face and ink
 VALUE = "Masa m, g"  # the value field, named by the quantity it takes
 GIVEN, SOUGHT = "Dots", "Jāaprēķina"  # the captions naming the substance lists
 
-# The findings as a screen reader reads them; which findings an equation
-# gets is checked in full by the library's QtTest suite.
-UNBALANCED = [
-    "Ūdeņraža atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-    "Hlora atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-    "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-    "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑",
-]
+# The pupil's unbalanced equation Zn + HCl = ZnCl2 + H2 and the task worked
+# from it, as a screen reader reads them, each line worked by hand
+# (zinc_task.json, which the Wine and the browser cases read too); which
+# findings an equation gets is checked in full by the library's QtTest suite.
+ZINC_TASK = json.loads(Path(__file__).with_name("zinc_task.json").read_text(encoding="utf-8"))
+UNBALANCED = ZINC_TASK["findings"]
+ZINC_TO_HYDROGEN = ZINC_TASK["task"]  # as the exercise book writes it
+ZINC_SUBSTANCES = ZINC_TASK["substances"]  # after it, every substance's quantities
 RIGHT_IN_ANOTHER_ORDER = [
     "Vienādojums ir pareizs.",
     "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
     "Pareizais vienādojums: 2HCl + Zn → ZnCl₂ + H₂↑",
-]
-# The task as the exercise book writes it, each line worked by hand.
-ZINC_TO_HYDROGEN = [
-    "Dots: m(Zn) = 13 g",
-    "Jāaprēķina: V(H₂)",
-    "Zn + 2HCl → ZnCl₂ + H₂↑",
-    "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol",
-    "n(H₂) = n(Zn) = 0,2 mol  (pēc vienādojuma n(Zn) : n(H₂) = 1 : 1)",
-    "V(H₂) = n(H₂) · Vm = 0,2 mol · 22,4 l/mol = 4,48 l",
-    "Atbilde: V(H₂) = 4,48 l",
-]
-# After it, every substance's quantities, one line each, worked by hand
-# (HCl 36,5, ZnCl₂ 136 g/mol; NA = 6,02 · 10²³ mol⁻¹).
-ZINC_SUBSTANCES = [
-    "Visām vienādojuma vielām:",
-    "Zn: m = 13 g; n = 0,2 mol; N = 1,2 · 10²³",
-    "HCl: m = 14,6 g; n = 0,4 mol; V = 8,96 l; N = 2,41 · 10²³",
-    "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³",
-    "H₂: m = 0,4 g; n = 0,2 mol; V = 4,48 l; N = 1,2 · 10²³",
 ]
 ZERO = "m(Zn) ir 0: ja vielas nav, nekas nereaģē. Ieraksti skaitli, kas lielāks par 0."
 

@@ -6,17 +6,10 @@ measured on the screen, Escape, the close box, and one tour of every window
 with no mouse event at all."""
 
 import harness
-import layout
+from layout import ABOUT, ACIDS, HELP, METALS, NONMETALS, SOLUBILITY, TABLE
 from harness import HandbookCase, contrast, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-METALS = layout.caption("Form3")
-NONMETALS = layout.caption("Form5")
-ACIDS = layout.caption("Form8")
-SOLUBILITY = layout.caption("Form9")
-HELP = layout.caption("Form11")
-ABOUT = layout.caption("Form12")
 LEGEND = "Apzīmējumi"  # the table legend and the solubility legend
 
 # The start window's tab order: KEPT, VSU, MAR, NER, SAR, Command1,

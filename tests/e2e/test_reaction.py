@@ -9,15 +9,11 @@ of the metal series with an acid."""
 
 import harness
 import layout
+from layout import CALCULATOR, HELPER, METALS, SOLUBILITY, TABLE
 from harness import (NameChanges, TypedWindowCase, carried_on_joined, centre, colours_in,
                      wait_for)
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-METALS = layout.caption("Form3")
-SOLUBILITY = layout.caption("Form9")
-CALCULATOR = layout.caption("Form13")
-HELPER = layout.caption("Form14")
 MENU, ITEM = "Aprēķini", "Vai reakcija notiek?"  # the table window's third menu, 2nd item
 REACTANTS = "Izejvielas"  # what a screen reader reads on the field
 ANSWER = "Atbilde"  # the answer: a list, one item per line
@@ -47,7 +43,7 @@ ZINC = "Cinks, Zn"  # the metal series' symbol as a screen reader reads it
 
 
 class ReactionCase(TypedWindowCase):
-    WINDOW, FIELD, LINES = HELPER, REACTANTS, ANSWER
+    WINDOW, FORM, FIELD, LINES = HELPER, "Form14", REACTANTS, ANSWER
     JOINED = carried_on_joined
     TYPED_OVER = True  # what stands in the field is replaced
 
@@ -55,16 +51,9 @@ class ReactionCase(TypedWindowCase):
 class Opening(ReactionCase):
     def test_the_menu_by_clicks_and_back_by_the_button(self):
         self.start("Fe", first=TABLE)
-        app = self.handbook.accessible()
-        title = wait_for(lambda: app.find(name=MENU, role="menu item", showing=True)
-                         or app.find(name=MENU, role="menu", showing=True), 5)
+        title = self.menu_title(MENU)
         self.check(title, f"the menu bar offers '{MENU}'")
-        self.ready(TABLE)
-        self.desktop.click(*title.centre())
-        self.check(wait_for(self.desktop.popups, 5), f"a click on '{MENU}' opens its menu")
-        item = wait_for(lambda: self.handbook.accessible().find(name=ITEM, role="menu item",
-                                                                 showing=True), 5)
-        self.check(item, f"the menu offers '{ITEM}'")
+        item = self.click_menu(TABLE, title, MENU, ITEM)
         items = [i.name for i in self.handbook.accessible().walk()
                  if i.role == "menu item" and i.showing()
                  and i.name in ("Aprēķini pēc formulas", ITEM)]
@@ -72,22 +61,16 @@ class Opening(ReactionCase):
                    "the helper's item second, after the calculator's", items)
         x, y, w, h = item.extents()
         self.desktop.click(x + w // 2, y + h // 2)
-        self.window_opened("", "a click on the item opens the helper")
-        self.check_states({HELPER: "shown", TABLE: "hidden"},
-                          "the helper in place of the table window")
+        self.window_opened("", "a click on the item opens the helper", over=TABLE)
         self.read_shown([], "the helper opens empty")
 
-        self.click_control(HELPER, layout.BACK)
-        self.opened(TABLE, "the back button returns to the table window")
-        self.check_states({TABLE: "shown"}, "the helper gone, the table window shown")
+        self.back_to(TABLE)
         self.check(self.shows_element(IRON), "the table window still shows iron")
 
     def test_ctrl_r_a_reaction_typed_another_over_it_and_escape(self):
         self.start("Fe", first=TABLE)
         self.keys("ctrl+r", into=TABLE, opens=HELPER)
-        self.window_opened("", "Ctrl+R opens the helper")
-        self.check_states({HELPER: "shown", TABLE: "hidden"},
-                          "the helper in place of the table window")
+        self.window_opened("", "Ctrl+R opens the helper", over=TABLE)
         self.type_into_field("CuSO4 + NaOH")
         self.read_shown(COPPER_SULFATE_WITH_ALKALI, "CuSO4 + NaOH typed")
         self.check(wait_for(lambda: self.in_window("CuSO₄ + NaOH", "label"), 5),
@@ -101,8 +84,7 @@ class Opening(ReactionCase):
                    "nothing of the first answer is left", lines)
         self.shown_lines_drawn("reaction-zn-cuso4")
 
-        self.keys("Escape", opens=TABLE)
-        self.check_states({TABLE: "shown"}, "Escape leaves the helper for the table window")
+        self.back_to(TABLE, key="Escape")
         self.check(self.shows_element(IRON), "the table window still shows iron")
 
 
@@ -157,12 +139,9 @@ class CommandLine(ReactionCase):
         for args in (("--reaction", "CuSO4 + NaOH"), ("--reaction=CuSO4 + NaOH",)):
             with self.subTest(args=args):
                 self.start(*args, first=HELPER)
-                self.window_opened("CuSO4 + NaOH", " ".join(args))
-                self.check_states({HELPER: "shown", TABLE: "hidden"},
-                                  "the helper shown, the table window kept behind it")
+                self.window_opened("CuSO4 + NaOH", " ".join(args), over=TABLE)
                 self.read_shown(COPPER_SULFATE_WITH_ALKALI, "the reaction from the command line")
-                self.keys("Escape", opens=TABLE)
-                self.check_states({TABLE: "shown"}, "Escape leads to the table window")
+                self.back_to(TABLE, key="Escape")
 
 
 
@@ -172,12 +151,7 @@ class Zoomed(ReactionCase):
     def test_opened_at_200_percent(self):
         self.start("--zoom", "200", "--reaction", "Zn + CuSO4", first=HELPER)
         self.window_opened("Zn + CuSO4", "--zoom 200 --reaction")
-        window = self.handbook.window(HELPER)
-        width, height = layout.design_size("Form14")
-        want = (2 * width, 2 * height)
-        rect = wait_for(lambda: (lambda r: r if r[2:] == want else None)(window.client_rect()),
-                        5) or window.client_rect()
-        self.check(rect[2:] == want, f"the helper is {want[0]} × {want[1]} pixels", rect)
+        self.zoomed_to(200, "the helper at 200 %")
         self.read_shown(ZINC_WITH_COPPER_SULFATE, "Zn + CuSO4 at 200 %")
         # Every line inside the list, one under another, none cut off.
         node = self.lines_node()
@@ -207,8 +181,7 @@ class FromTables(ReactionCase):
                    "the field holds a barium salt with a sulfate", typed)
         self.read_shown(lambda lines: lines and lines[0] ==
                         "Reakcija notiek: veidojas BaSO₄ nogulsnes.", "BaSO4 precipitates")
-        self.keys("Escape", opens=SOLUBILITY)
-        self.check_states({SOLUBILITY: "shown"}, "Escape returns to the solubility table")
+        self.back_to(SOLUBILITY, key="Escape")
         self.ready(SOLUBILITY, control=BARIUM_SULFATE_CELL)
 
     def test_a_metal_of_the_series_with_an_acid(self):
@@ -223,9 +196,7 @@ class FromTables(ReactionCase):
         self.read_shown(lambda lines: lines and lines[0].startswith("Reakcija notiek")
                         and "Molekulārais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑" in lines,
                         "zinc gives hydrogen with hydrochloric acid")
-        self.click_control(HELPER, layout.BACK)
-        self.opened(METALS, "the back button returns to the metal series")
-        self.check_states({METALS: "shown"}, "the helper gone")
+        self.back_to(METALS)
 
 
 class FromCalculator(ReactionCase):

@@ -437,25 +437,9 @@ export const cases = {
     // The equation as read, its findings, the right equation; the task
     // worked from it, its answer line; every substance after it.
     const text = await visit.copied("Atbilde: ", "H₂: m = ");
-    const wanted = [
-      "Zn + HCl → ZnCl₂ + H₂",
-      "Ūdeņraža atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-      "Hlora atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-      "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-      "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑",
-      "Dots: m(Zn) = 13 g",
-      "Jāaprēķina: V(H₂)",
-      "Zn + 2HCl → ZnCl₂ + H₂↑",
-      "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol",
-      "n(H₂) = n(Zn) = 0,2 mol  (pēc vienādojuma n(Zn) : n(H₂) = 1 : 1)",
-      "V(H₂) = n(H₂) · Vm = 0,2 mol · 22,4 l/mol = 4,48 l",
-      "Atbilde: V(H₂) = 4,48 l",
-      "Visām vienādojuma vielām:",
-      "Zn: m = 13 g; n = 0,2 mol; N = 1,2 · 10²³",
-      "HCl: m = 14,6 g; n = 0,4 mol; V = 8,96 l; N = 2,41 · 10²³",
-      "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³",
-      "H₂: m = 0,4 g; n = 0,2 mol; V = 4,48 l; N = 1,2 · 10²³",
-    ];
+    // The lines worked by hand, written once for every edition's cases.
+    const zinc = JSON.parse(fs.readFileSync(new URL("../e2e/zinc_task.json", import.meta.url), "utf8"));
+    const wanted = [zinc["equation read"], ...zinc.findings, ...zinc.task, ...zinc.substances];
     visit.check(text.split("\n").filter((line) => line).join("\n") === wanted.join("\n"),
                 "Ctrl+C copies the equation's findings, the task with its answer and every substance",
                 text);

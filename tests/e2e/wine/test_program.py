@@ -7,6 +7,7 @@ Windows reads from the exe itself
 (subsystem, imports, icon, version resource, manifest)."""
 
 import glob
+import json
 import os
 import sys
 import unittest
@@ -14,7 +15,8 @@ import unittest
 import wine
 from wine import EXE, WineCase, clipboard, wait_for, window_titles
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+E2E = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, E2E)
 import layout  # noqa: E402
 
 PLACES = layout.WINDOWS_PLACES  # no accessibility tree under Wine
@@ -374,24 +376,10 @@ class Program(WineCase):
         # The equation as read, its findings, the right equation; the task
         # worked from it, its answer line; every substance after it.
         text = self.copied_after_ctrl_c("Atbilde: ", "H₂: m = ")
-        self.check(text.splitlines() == [
-            "Zn + HCl → ZnCl₂ + H₂",
-            "Ūdeņraža atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-            "Hlora atomu skaits: kreisajā pusē 1, labajā pusē 2.",
-            "Piezīme: aiz H₂ var rakstīt ↑ (gāzveida viela).",
-            "Pareizais vienādojums: Zn + 2HCl → ZnCl₂ + H₂↑",
-            "Dots: m(Zn) = 13 g",
-            "Jāaprēķina: V(H₂)",
-            "Zn + 2HCl → ZnCl₂ + H₂↑",
-            "n(Zn) = m(Zn) / M(Zn) = 13 g / 65 g/mol = 0,2 mol",
-            "n(H₂) = n(Zn) = 0,2 mol  (pēc vienādojuma n(Zn) : n(H₂) = 1 : 1)",
-            "V(H₂) = n(H₂) · Vm = 0,2 mol · 22,4 l/mol = 4,48 l",
-            "Atbilde: V(H₂) = 4,48 l",
-            "Visām vienādojuma vielām:",
-            "Zn: m = 13 g; n = 0,2 mol; N = 1,2 · 10²³",
-            "HCl: m = 14,6 g; n = 0,4 mol; V = 8,96 l; N = 2,41 · 10²³",
-            "ZnCl₂: m = 27,2 g; n = 0,2 mol; N = 1,2 · 10²³",
-            "H₂: m = 0,4 g; n = 0,2 mol; V = 4,48 l; N = 1,2 · 10²³"],
+        with open(os.path.join(E2E, "zinc_task.json"), encoding="utf-8") as file:
+            zinc = json.load(file)  # worked by hand, written once for every edition's cases
+        self.check(text.splitlines() == [zinc["equation read"], *zinc["findings"], *zinc["task"],
+                                         *zinc["substances"]],
             "Ctrl+C copies the equation's findings, the task with its answer and every "
             "substance, subscripts intact", text)
         self.desktop.key("Escape")
