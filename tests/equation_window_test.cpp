@@ -43,24 +43,6 @@ namespace {
 
 constexpr WindowId kHelper = WindowId::Reaction;
 
-// The page address asking what the command line's options ask (given as
-// "--name value" or "--name=value"): each name with its value, every value
-// encoded.
-QString pageQueryOf(const QStringList &arguments) {
-    QStringList parts;
-    for (qsizetype n = 0; n < arguments.size(); ++n) {
-        QString name = arguments.at(n).mid(2), text;
-        if (name.contains('=')) {
-            text = name.section('=', 1);
-            name = name.section('=', 0, 0);
-        } else {
-            text = arguments.value(++n);
-        }
-        parts << name + '=' + QString::fromLatin1(QUrl::toPercentEncoding(text));
-    }
-    return '?' + parts.join('&');
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(vielnis::CommandLineErrorKind)
@@ -119,6 +101,24 @@ class EquationWindowTest : public QObject, WindowSuite<ReactionWindow, kHelper> 
     }
 
     void typeValue(const QString &text) { testing::retype(value(), text); }
+
+    // The page address asking what the command line's options ask (given as
+    // "--name value" or "--name=value"): each name with its value, every value
+    // encoded.
+    static QString pageQueryOf(const QStringList &arguments) {
+        QStringList parts;
+        for (qsizetype n = 0; n < arguments.size(); ++n) {
+            QString name = arguments.at(n).mid(2), text;
+            if (name.contains('=')) {
+                text = name.section('=', 1);
+                name = name.section('=', 0, 0);
+            } else {
+                text = arguments.value(++n);
+            }
+            parts << name + '=' + QString::fromLatin1(QUrl::toPercentEncoding(text));
+        }
+        return '?' + parts.join('&');
+    }
 
     void openHelper() {
         openFromTable(Qt::Key_R);

@@ -86,13 +86,6 @@ void nameByCaption(QLabel *caption, QWidget *field) {
     field->setAccessibleName(caption->text().remove(QLatin1Char('&')));
 }
 
-// A line of the working as the view shows it: rich only where it differs.
-LineView::Line lineOf(const chemistry::RichText &line) {
-    if (line.html() == line.plain())
-        return {qs(line.plain()), {}};
-    return {qs(line.plain()), qs(line.html())};
-}
-
 // A line with subscripts drawn, its blanks kept.
 QString richLine(const chemistry::RichText &line) {
     return QStringLiteral("<span style=\"white-space:pre\">") + qs(line.html()) +
@@ -234,7 +227,7 @@ void CalculatorWindow::recalculate() {
     QList<LineView::Line> lines;
     lines.reserve(qsizetype(m_calculation.lines.size()));
     for (const chemistry::RichText &line : m_calculation.lines)
-        lines.append(lineOf(line));
+        lines.append(LineView::Line::of(line.plain(), line.html()));
     m_working->setLines(lines);
 }
 
@@ -256,7 +249,7 @@ void CalculatorWindow::printWorking(QPagedPaintDevice &page) const {
     // the window's zoom.
     QList<LineView::Line> lines{{m_shown->text(), {}}};
     for (const chemistry::RichText &line : m_calculation.lines)
-        lines.append(lineOf(line));
+        lines.append(LineView::Line::of(line.plain(), line.html()));
     printLines(page, windowTitle(), designFont(kWorkingFont), kWorkingPlace.toPixels().width(),
                lines);
 }

@@ -275,8 +275,7 @@ void ReactionWindow::printReaction(QPagedPaintDevice &page) const {
     const chemistry::AmountTask &task = m_amounts->task();
     for (const auto *part : {&task.lines, &task.substanceLines})
         for (const chemistry::RichText &line : *part)
-            lines.append(
-                {qs(line.plain()), line.html() == line.plain() ? QString() : qs(line.html())});
+            lines.append(LineView::Line::of(line.plain(), line.html()));
     printLines(page, windowTitle(), designFont(kLinesFont), kLinesPlace.toPixels().width(), lines);
 }
 

@@ -181,6 +181,13 @@ private:
 
 } // namespace
 
+LineView::Line LineView::Line::of(std::string_view plain, std::string_view html) {
+    const QString text = QString::fromUtf8(plain.data(), qsizetype(plain.size()));
+    if (html == plain)
+        return {text, {}};
+    return {text, QString::fromUtf8(html.data(), qsizetype(html.size()))};
+}
+
 LineView::LineView(QWidget *parent) : QListView(parent) {
     setModel(new LineModel(this));
     setItemDelegate(new LineDelegate(this));

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QListView>
 #include <QString>
+#include <string_view>
 
 class QFont;
 class QPagedPaintDevice;
@@ -27,6 +28,10 @@ public:
         QString plain; // copied, read by a screen reader; drawn when rich is empty
         QString rich;  // an HTML fragment drawn instead (subscripts), or empty
         friend bool operator==(const Line &, const Line &) = default;
+
+        // A line as the chemistry library writes it, plain and as HTML: the
+        // HTML drawn only where it differs (a constant's subscript).
+        static Line of(std::string_view plain, std::string_view html);
     };
 
     explicit LineView(QWidget *parent);

@@ -7,9 +7,9 @@ import time
 
 import harness
 import layout
+from layout import SOLUBILITY, TABLE
 from harness import HandbookCase, wait_for
 
-TABLE = layout.caption("Form2")
 START = harness.caption("Form1")
 NAMES = {"H": "Ūdeņradis", "C": "Ogleklis", "Fe": "Dzelzs"}
 
@@ -289,7 +289,7 @@ class HighScaling(TableCase):
         self.check(x >= 0 and y >= 0, "the start window is on the screen", (x, y, w, h))
         # The tree gives the extents unscaled; aim() puts them on the screen.
         self.click_control(START, layout.START_ENTRIES["VSU"][0])
-        window = self.handbook.window(layout.caption("Form9"))
+        window = self.handbook.window(SOLUBILITY)
         self.check(window, "the solubility table opens", self.handbook.window_states())
         x, y, w, h = window.frame_rect()
         self.check(x >= 0 and y >= 0, "its title bar and back button are on the screen",

@@ -8,10 +8,10 @@ bridge comes up late."""
 
 import harness
 import layout
+from layout import SOLUBILITY, TABLE
 from harness import HandbookCase, centre, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
 PICKER = layout.PICKER_CAPTION
 
 
@@ -145,7 +145,7 @@ class Hover(HandbookCase):
     def test_pointing_at_a_solubility_cell_frames_its_ions(self):
         self.start()
         self.click_control(START, layout.START_ENTRIES["VSU"][0])
-        window = self.opened(layout.caption("Form9"), "the solubility table opens")
+        window = self.opened(SOLUBILITY, "the solubility table opens")
         self.painted(window)
         _, cell, images = self.ag_br_and_its_headers()
         shot = self.desktop.screenshot("before")
@@ -179,7 +179,7 @@ class Keyboard(TableCase):
                    "Tab walks from KEPT through the entries in the window's order", heard)
         heard = self.focus.after(lambda: self.keys("shift+Tab"), "push button")
         self.check(heard == "VIELU ŠĶĪDĪBA ŪDENĪ", "Shift+Tab walks back", heard)
-        self.keys("Return", opens=layout.caption("Form9"))
+        self.keys("Return", opens=SOLUBILITY)
 
     def test_arrows_and_space_in_the_periodic_table(self):
         table = self.open_table()

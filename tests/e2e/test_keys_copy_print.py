@@ -10,11 +10,10 @@ import time
 
 import harness
 import layout
+from layout import SOLUBILITY, TABLE
 from harness import HandbookCase, run, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
-SOLUBILITY = layout.caption("Form9")
 PRINT_DIALOG = "Drukāt"
 # The table forgets what was typed a second after the last key; half as
 # long again, so that the next key starts a new search.

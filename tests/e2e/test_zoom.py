@@ -9,10 +9,10 @@ import math
 
 import harness
 import layout
+from layout import ABOUT, SOLUBILITY, TABLE
 from harness import HandbookCase, wait_for
 
 START = harness.caption("Form1")
-TABLE = layout.caption("Form2")
 design_size = layout.design_size
 
 
@@ -114,7 +114,7 @@ class TableZoom(ZoomCase):
         rect = self.wait_rect(start, lambda r: r[2] == 2 * width)
         self.check(rect[2:] == (2 * width, 2 * height), "the start window opens at 200 %", rect)
         self.click_control(START, layout.START_ENTRIES["PAR"][0])
-        page = self.handbook.window(layout.caption("Form12"))
+        page = self.handbook.window(ABOUT)
         self.check(page, "the page about the program opens", self.handbook.window_states())
         width, height = design_size("Form12")
         rect = self.wait_rect(page, lambda r: r[2:] == (2 * width, 2 * height))
@@ -128,7 +128,7 @@ class TableZoom(ZoomCase):
         start = self.start("--zoom", "200")
         self.wait_rect(start, lambda r: r[2] == 2 * design_size("Form1")[0])
         self.click_control(START, layout.START_ENTRIES["VSU"][0])
-        window = self.handbook.window(layout.caption("Form9"))
+        window = self.handbook.window(SOLUBILITY)
         self.check(window, "the solubility table opens")
         width, height = design_size("Form9")
         rect = self.wait_rect(window, lambda r: r[2:] == (2 * width, 2 * height))
