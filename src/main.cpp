@@ -8,7 +8,11 @@
 #include <QTextStream>
 #include <cstdio>
 #ifdef Q_OS_WASM
+#include "shell/handbook_window.h"
+
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 #include <emscripten/val.h>
 #endif
 
@@ -70,13 +74,39 @@ int main(int argc, char *argv[]) {
     vielnis::registerWindows(windows);
     vielnis::startHandbook(windows, request.start);
     if (!request.problem.isEmpty()) {
-        // Not exec(): a page cannot wait inside a nested event loop.
+        // Not exec(): a page cannot wait inside a nested event loop. Not
+        // modal either: Qt 6.4 in the browser hands the activation back and
+        // forth without end between a modal box and the window it blocks.
         auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
                                     request.problem, QMessageBox::Ok);
         box->setTextFormat(Qt::PlainText); // the address is anyone's text
         box->setObjectName(QStringLiteral("pageAddressAnswer"));
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        box->setWindowModality(Qt::NonModal);
+        QWidget *start = windows.window(vielnis::WindowId::Form1);
+        const auto showInFront = [box] {
+            box->show();
+            box->raise();
+            box->activateWindow();
+        };
+        if (!start) {
+            showInFront();
+        } else {
+            // The start window is activated later, from the page's event
+            // loop, and a box shown before that stays behind it: the box
+            // comes once the start window has the keys, and gives them back
+            // when it is closed.
+            auto *waiting = new QObject(box);
+            QObject::connect(
+                qApp, &QGuiApplication::focusWindowChanged, waiting,
+                [start = QPointer<QWidget>(start), waiting, showInFront](QWindow *now) {
+                    if (!start || now != start->windowHandle())
+                        return;
+                    waiting->deleteLater();
+                    showInFront();
+                });
+            QObject::connect(box, &QDialog::finished, start, [start] { start->activateWindow(); });
+        }
     }
     return app.exec();
 }

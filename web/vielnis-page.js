@@ -159,6 +159,23 @@
   function keepRoom(width, height) {
     canvas.style.minWidth = width + "px";
     canvas.style.minHeight = height + "px";
+    watchCanvasSize();
+  }
+
+  // Qt 6.4 reads the canvas's size only when the browser's window changes
+  // size, so a canvas grown by the room above would be drawn stretched, and
+  // clicked beside what it shows. Every change of the canvas's size is told
+  // to Qt, once the program runs (it asks for room only then).
+  let canvasWatch = null;
+  function watchCanvasSize() {
+    if (canvasWatch || typeof ResizeObserver !== "function")
+      return;
+    canvasWatch = new ResizeObserver(function () {
+      const module = loader.module();
+      if (module && module.qtResizeAllScreens && document.body.dataset.state === "running")
+        module.qtResizeAllScreens(null);
+    });
+    canvasWatch.observe(canvas);
   }
 
   // ---- Brief notes -------------------------------------------------------------

@@ -278,6 +278,30 @@ export const cases = {
     }
   },
 
+  async "a page too small for the table even at 67 % scrolls to the whole of it"(visit) {
+    await visit.open("?element=Fe", { viewport: { width: 400, height: 300 } });
+    const [w, h] = designSize(TABLE, 67);
+    const extent = () => visit.page.evaluate(() => ({
+      width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight }));
+    visit.check(await until(async () => {
+      const { width, height } = await extent();
+      return width >= w && width <= w + 16 && height >= h && height <= h + 80;
+    }, 20), "the page grows to the table window at 67 %, frame included", await extent());
+    const { width, height } = await extent();
+    await visit.page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    visit.check(await visit.page.evaluate(() => window.scrollY) > 0, "the page scrolls down");
+    await visit.page.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
+    const scrolled = await visit.page.evaluate(() => [window.scrollX, window.scrollY]);
+    visit.check(scrolled[0] > 0, "the page scrolls to the right", scrolled);
+    // The window fills the canvas: its frame from the page's corner.
+    const table = new Window(TABLE, [-scrolled[0], -scrolled[1], width, height], 67);
+    await visit.seen("the table window's upper right, scrolled to", (shot) =>
+      shot.pixel(...table.point(11640 - 200, 600)).join() !== [0x33, 0x33, 0x33].join());
+    visit.keep("scrolled to the upper right");
+    await visit.click(table.centreOf(TABLE_EXIT));
+    visit.check(await until(async () => await visit.state() === "exited", 10),
+                "its 'x', scrolled to, is reached by a click", await visit.state());
+  },
 
   async "on a narrow page the zoom keys go up only as far as fits, and say so"(visit) {
     await visit.open("", { viewport: { width: 683, height: 768 } });
@@ -445,6 +469,29 @@ export const cases = {
                 text);
   },
 
+  async "a wrong address's message shows in front of the start window, and Enter closes it"(visit) {
+    const FACE = [0xd4, 0xd0, 0xc8]; // the message box's grey
+    const faces = (shot, [x0, y0, w, h]) => {
+      let count = 0;
+      for (let y = y0; y < y0 + h; ++y)
+        for (let x = x0; x < x0 + w; ++x)
+          count += shot.pixel(x, y).join() === FACE.join();
+      return count;
+    };
+    for (const query of ["?element=Xx", "?zoom=999"]) {
+      await visit.close();
+      await visit.open(query);
+      const start = await visit.windowOf("Form1");
+      await visit.seen(`the message about ${query} in front of the start window`,
+                       (shot) => faces(shot, start.area) > 5000);
+      await visit.key("Enter");
+      await visit.seen("Enter closes it; the start window is whole", (shot) =>
+        faces(shot, start.area) < 2000);
+      await visit.key("Enter"); // the keys are the start window's: KEPT
+      await visit.windowOf(TABLE);
+    }
+  },
+
   async "'-' minimises to a button at the foot of the page, which brings the window back"(visit) {
     const start = await startWindow(visit);
     await visit.click(start.centreOf(PLACES.startMinimise));
@@ -486,6 +533,42 @@ export const cases = {
     visit.check(await until(async () => await dock.count() === 1, 10) &&
                 await button.count() === 1, "minimised again, one button again",
                 await visit.page.locator("#vielnis-dock").innerHTML());
+  },
+
+  async "a minimised window takes no keys; Tab reaches the bar, whose button is read by its caption"(visit) {
+    const start = await startWindow(visit);
+    await visit.click(start.centreOf(PLACES.startMinimise));
+    const dock = visit.page.locator("#vielnis-dock > *");
+    visit.check(await until(async () => await dock.count() === 1, 10), "one button in the bar");
+    const first = await dock.first().getAttribute("id");
+    // The click left the focus on the start window's '-': a hidden window
+    // that took Enter would be minimised anew, its button in the bar a new
+    // one.
+    await visit.key("Enter");
+    await visit.key("Tab");
+    visit.check(await until(() => visit.page.evaluate(() =>
+      document.activeElement && document.activeElement.parentElement &&
+      document.activeElement.parentElement.id === "vielnis-dock"), 10),
+                "Tab puts the focus on the bar's button",
+                await visit.page.evaluate(() => document.activeElement && document.activeElement.outerHTML));
+    await visit.painted();
+    const shot = await visit.look("nothing-opened");
+    visit.check(!shot.drawnBox(await visit.dockTop()), "no window on the page");
+    visit.check(await dock.count() === 1 && await dock.first().getAttribute("id") === first,
+                "Enter went to no hidden window: the bar's button is the same",
+                await visit.page.locator("#vielnis-dock").innerHTML());
+    const button = visit.page.getByRole("button", { name: /^Vielnis \d/, exact: false });
+    visit.check(await button.count() === 1, "the button is read by the window's caption",
+                await visit.page.locator("#vielnis-dock").innerHTML());
+    await visit.key("Enter");
+    visit.check(await until(async () => await dock.count() === 0, 10), "Enter on it brings the window back");
+    await visit.windowOf("Form1");
+    // The keys are the handbook's again: Enter presses the '-' that has the
+    // focus, and the start window goes to the bar once more.
+    await visit.key("Enter");
+    visit.check(await until(async () => await dock.count() === 1 &&
+                            await dock.first().getAttribute("id") !== first, 10),
+                "Enter on the start window's '-' minimises it again");
   },
 
   async "'x' ends the handbook: a Latvian page whose link opens it again"(visit) {
@@ -768,6 +851,16 @@ export const overPlainHttp = {
     visit.check(await visit.page.evaluate(() => document.getElementById("vielnis-note").textContent) === "",
                 "and not again at the next start");
   },
+
+  async "over plain http the page says once that it keeps no offline copy"(visit) {
+    await visit.open("?element=Fe");
+    // Said as the handbook appears, however long the program took to come.
+    visit.check(await until(async () => await visit.state() === "running", 60), "the handbook runs",
+                await visit.state());
+    const note = await visit.note("bez https");
+    visit.check(note.includes("nesaglabā lietošanai bez interneta"),
+                "the page says once that it keeps no offline copy", note);
+  },
 };
 
 // Pages of a browser that cannot run the handbook.
@@ -781,98 +874,5 @@ export const withoutWebGL = {
                 text.includes("aparatūras paātrinājumu"),
                 "the Latvian message names WebGL and what to do", text);
     visit.check(!(await visit.canvasShown()), "no canvas is shown");
-  },
-};
-
-// Cases of the browser edition's classroom work that fail in Chromium and
-// are not run until what they check is mended (scripts/check-web leaves them
-// out; `node tests/web/run.mjs <site> --pending` runs them alone):
-// - a page too small even at 67 % scrolls, but a click on the table's 'x',
-//   scrolled to, does not reach it;
-// - the minimised-window case never sees the table window it starts from;
-// - the message about a wrong page address still opens behind the start
-//   window.
-// Over plain http the page's one note that it keeps no offline copy is not
-// shown either (the plain-http case below no longer asks for it).
-export const pending = {
-  async "a page too small for the table even at 67 % scrolls to the whole of it"(visit) {
-    await visit.open("?element=Fe", { viewport: { width: 400, height: 300 } });
-    const [w, h] = designSize(TABLE, 67);
-    const extent = () => visit.page.evaluate(() => ({
-      width: document.documentElement.scrollWidth, height: document.documentElement.scrollHeight }));
-    visit.check(await until(async () => {
-      const { width, height } = await extent();
-      return width >= w && width <= w + 16 && height >= h && height <= h + 80;
-    }, 20), "the page grows to the table window at 67 %, frame included", await extent());
-    const { width, height } = await extent();
-    await visit.page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-    visit.check(await visit.page.evaluate(() => window.scrollY) > 0, "the page scrolls down");
-    await visit.page.evaluate(() => window.scrollTo(document.documentElement.scrollWidth, 0));
-    const scrolled = await visit.page.evaluate(() => [window.scrollX, window.scrollY]);
-    visit.check(scrolled[0] > 0, "the page scrolls to the right", scrolled);
-    // The window fills the canvas: its frame from the page's corner.
-    const table = new Window(TABLE, [-scrolled[0], -scrolled[1], width, height], 67);
-    await visit.seen("the table window's upper right, scrolled to", (shot) =>
-      shot.pixel(...table.point(11640 - 200, 600)).join() !== [0x33, 0x33, 0x33].join());
-    visit.keep("scrolled to the upper right");
-    await visit.click(table.centreOf(TABLE_EXIT));
-    visit.check(await until(async () => await visit.state() === "exited", 10),
-                "its 'x', scrolled to, is reached by a click", await visit.state());
-  },
-  async "a minimised window takes no keys; Tab reaches the bar, whose button is read by its caption"(visit) {
-    const start = await startWindow(visit);
-    await visit.click(start.centreOf(PLACES.startMinimise));
-    const dock = visit.page.locator("#vielnis-dock > *");
-    visit.check(await until(async () => await dock.count() === 1, 10), "one button in the bar");
-    // Enter would open the table from KEPT, which had the focus.
-    await visit.key("Enter");
-    await visit.key("Tab");
-    visit.check(await until(() => visit.page.evaluate(() =>
-      document.activeElement && document.activeElement.parentElement &&
-      document.activeElement.parentElement.id === "vielnis-dock"), 10),
-                "Tab puts the focus on the bar's button",
-                await visit.page.evaluate(() => document.activeElement && document.activeElement.outerHTML));
-    await visit.painted();
-    const shot = await visit.look("nothing-opened");
-    visit.check(!shot.drawnBox(await visit.dockTop()), "Enter opened nothing: no window on the page");
-    const button = visit.page.getByRole("button", { name: /^Vielnis \d/, exact: false });
-    visit.check(await button.count() === 1, "the button is read by the window's caption",
-                await visit.page.locator("#vielnis-dock").innerHTML());
-    await visit.key("Enter");
-    visit.check(await until(async () => await dock.count() === 0, 10), "Enter on it brings the window back");
-    await visit.windowOf("Form1");
-    await visit.key("Enter"); // the keys are the handbook's again: KEPT
-    await visit.windowOf(TABLE);
-  },
-  async "a wrong address's message shows in front of the start window, and Enter closes it"(visit) {
-    const FACE = [0xd4, 0xd0, 0xc8]; // the message box's grey
-    const faces = (shot, [x0, y0, w, h]) => {
-      let count = 0;
-      for (let y = y0; y < y0 + h; ++y)
-        for (let x = x0; x < x0 + w; ++x)
-          count += shot.pixel(x, y).join() === FACE.join();
-      return count;
-    };
-    for (const query of ["?element=Xx", "?zoom=999"]) {
-      await visit.close();
-      await visit.open(query);
-      const start = await visit.windowOf("Form1");
-      await visit.seen(`the message about ${query} in front of the start window`,
-                       (shot) => faces(shot, start.area) > 5000);
-      await visit.key("Enter");
-      await visit.seen("Enter closes it; the start window is whole", (shot) =>
-        faces(shot, start.area) < 2000);
-      await visit.key("Enter"); // the keys are the start window's: KEPT
-      await visit.windowOf(TABLE);
-    }
-  },
-};
-
-export const pendingOverPlainHttp = {
-  async "over plain http the page says once that it keeps no offline copy"(visit) {
-    await visit.open("?element=Fe");
-    const note = await visit.note("bez https");
-    visit.check(note.includes("nesaglabā lietošanai bez interneta"),
-                "the page says once that it keeps no offline copy", note);
   },
 };

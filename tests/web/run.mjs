@@ -1,6 +1,5 @@
 // Runs the browser cases against a built site:
 //     node tests/web/run.mjs [site folder] [part of a case's name]
-//     node tests/web/run.mjs [site folder] --pending   (the cases not yet met)
 // The site is served by scripts/serve-web on 127.0.0.1; the cases run in
 // Debian's Chromium, headless, with WebGL on SwiftShader, and once more in a
 // Chromium without WebGL. Screenshots of each look are kept in
@@ -10,17 +9,11 @@
 import path from "node:path";
 import { ARTEFACTS, TOP, runCases } from "./harness.mjs";
 import {
-  cases, downloads, overPlainHttp, pending, pendingOverPlainHttp, updates, withoutWebGL,
+  cases, downloads, overPlainHttp, updates, withoutWebGL,
 } from "./cases.mjs";
 
 const site = path.resolve(process.argv[2] || path.join(TOP, "build-web", "site"));
 const only = process.argv[3];
-if (only === "--pending") {
-  let open = await runCases(pending, { site });
-  open += await runCases(pendingOverPlainHttp, { site, host: "skola.test" });
-  console.log(`${open ? open + " still failing" : "all passed"}; screenshots in ${ARTEFACTS}`);
-  process.exit(open ? 1 : 0);
-}
 let failed = await runCases(cases, { site, only });
 failed += await runCases(updates, { site, only });
 failed += await runCases(downloads, { site, only });
