@@ -20,6 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import harness  # noqa: E402
 import layout  # noqa: E402
 from harness import HandbookCase, centre, run, wait_for  # noqa: E402
+from layout import (ACIDS, CALCULATOR, HELPER, METALS, NONMETALS,  # noqa: E402
+                    SOLUBILITY, TABLE)
 
 OUT = os.environ.get("VIELNIS_SCREENSHOTS", "screenshots")
 SCALE = int(os.environ.get("VIELNIS_SCREENSHOTS_SCALE", "1"))
@@ -27,14 +29,7 @@ ZOOM = int(os.environ.get("VIELNIS_SCREENSHOTS_ZOOM", "100"))
 # Room for the largest window at the scale and zoom.
 SCREEN = (1600 * SCALE * ZOOM // 100, 1100 * SCALE * ZOOM // 100)
 
-TABLE = layout.caption("Form2")
-METALS = layout.caption("Form3")
-NONMETALS = layout.caption("Form5")
-ACIDS = layout.caption("Form8")
-SOLUBILITY = layout.caption("Form9")
 LEGEND = layout.caption("Form6")  # and Form10's
-CALCULATOR = layout.caption("Form13")
-HELPER = layout.caption("Form14")
 CYAN, BLACK = (0, 255, 255), (0, 0, 0)
 
 

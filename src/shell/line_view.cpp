@@ -99,26 +99,37 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
+        const QRect line = lineRect(option, index);
         const bool selected = option.state & QStyle::State_Selected;
         if (selected)
-            painter->fillRect(option.rect, option.palette.color(QPalette::Highlight));
+            painter->fillRect(line, option.palette.color(QPalette::Highlight));
         painter->save();
         painter->setPen(
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawStaticText(option.rect.topLeft(), laidOut(index, option.font));
+        painter->drawStaticText(line.topLeft(), laidOut(index, option.font));
         painter->restore();
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
+            focus.rect = line;
             focus.backgroundColor = option.palette.color(QPalette::Base);
             option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter,
                                                   option.widget);
         }
     }
 
+    // A line's item holds the padding beside it, and the first and the last
+    // line's the padding above and below them: so the lines scroll right up
+    // to the frame, and a line cut by the foot of the view shows as far as
+    // the frame, as in a text box.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const QSizeF size = laidOut(index, option.font).size();
-        return {int(std::ceil(size.width())), QFontMetrics(option.font).lineSpacing()};
+        const int pad = padding(option);
+        const int rows = index.model()->rowCount();
+        const int above = index.row() == 0 ? pad : 0;
+        const int below = index.row() == rows - 1 ? pad : 0;
+        return {int(std::ceil(size.width())) + 2 * pad,
+                above + QFontMetrics(option.font).lineSpacing() + below};
     }
 
     // Forgets the lines no longer shown.
@@ -133,6 +144,18 @@ public:
     }
 
 private:
+    static int padding(const QStyleOptionViewItem &option) {
+        return zoomed(kPadding, zoomOf(option.widget));
+    }
+
+    // Where the line itself stands in its item, padding left out.
+    static QRect lineRect(const QStyleOptionViewItem &option, const QModelIndex &index) {
+        const int pad = padding(option);
+        const int above = index.row() == 0 ? pad : 0;
+        return {option.rect.left() + pad, option.rect.top() + above, option.rect.width() - 2 * pad,
+                QFontMetrics(option.font).lineSpacing()};
+    }
+
     static QString keyOf(const QString &plain, const QString &rich) {
         return rich.isEmpty() ? QLatin1Char('p') + plain : QLatin1Char('r') + rich;
     }
@@ -175,13 +198,8 @@ LineView::LineView(QWidget *parent) : QListView(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // The padding around the lines in the fields' blue too.
+    // Only the lines' area is blue: the scroll bars keep the window's greys.
     setFieldColours(this);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    setPalette(colours);
-    setAutoFillBackground(true);
-    updateMargins();
 }
 
 void LineView::setLines(const QList<Line> &lines) {
@@ -243,17 +261,6 @@ void LineView::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QListView::keyPressEvent(event);
-}
-
-void LineView::changeEvent(QEvent *event) {
-    QListView::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        updateMargins();
-}
-
-void LineView::updateMargins() {
-    const int pad = zoomed(kPadding, zoomOf(this));
-    setViewportMargins(pad, pad, pad, pad);
 }
 
 bool printLines(QPagedPaintDevice &page, const QString &title, const QFont &font, qreal leastWidth,

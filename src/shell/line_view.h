@@ -55,10 +55,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    void updateMargins();
 };
 
 // Prints lines one under another on a page under the title, in the font
