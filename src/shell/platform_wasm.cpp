@@ -5,8 +5,6 @@
 #include "shell/platform.h"
 #include "shell/platform_kinds.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -60,47 +58,6 @@ void restoreDocked(int number) {
         restore();
 }
 
-// Qt for WebAssembly 6.4 leaves the keyboard with a window it hides: the
-// keys a pupil types while a window waits in the bar would press its
-// buttons unseen. Keys for a hidden window are left to the page instead,
-// which moves on with Tab to the bar of minimised windows.
-class KeysOfHiddenWindows final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-            type != QEvent::ShortcutOverride)
-            return false;
-        if (!hidden(receiver))
-            return false;
-        if (type == QEvent::ShortcutOverride)
-            event->accept(); // no shortcut either: the key is the page's
-        else
-            event->ignore(); // not taken: the browser does with it what it does
-        return true;
-    }
-
-private:
-    static bool hidden(const QObject *receiver) {
-        if (const auto *widget = qobject_cast<const QWidget *>(receiver))
-            return !widget->window()->isVisible();
-        if (const auto *window = qobject_cast<const QWindow *>(receiver))
-            return !window->isVisible();
-        return false;
-    }
-};
-
-void leaveNoKeysToHiddenWindows() {
-    static bool installed = false;
-    if (installed || !qApp)
-        return;
-    installed = true;
-    qApp->installEventFilter(new KeysOfHiddenWindows(qApp));
-}
-
 EMSCRIPTEN_BINDINGS(vielnis_page) {
     emscripten::function("vielnisRestore", &restoreDocked);
 }
@@ -117,7 +74,6 @@ public:
     }
 
     void show(QWidget &window) const override {
-        leaveNoKeysToHiddenWindows();
         removeDockButton(&window);
         // Qt 6.4 in the browser makes every window that is shown with show()
         // fill the page without a frame; made visible, it keeps its own size
@@ -141,13 +97,6 @@ public:
                              [widget = &window] { removeDockButton(widget); });
         }
         window.hide();
-        // The keys go to a window still shown, if there is one; otherwise to
-        // the page.
-        for (QWidget *other : QApplication::topLevelWidgets())
-            if (other != &window && other->isVisible() && other->windowType() == Qt::Window) {
-                other->activateWindow();
-                break;
-            }
         askPage("addMinimised", number, window.windowTitle().toStdString());
     }
 
